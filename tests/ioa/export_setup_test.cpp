@@ -897,11 +897,12 @@ TEST_F(RecordedPointExport, AHeightTransferFromSetStationKeepsTheCircleItWasMeas
     }
 }
 
-// Each orientation run opens a SETUP of its own under the same station: a
-// PC orients a block on the run that opens it. Rows of the station before a
-// run stay in the block before; a run ends at its own result, so two runs in
-// a row are two blocks; a typed Hz (one sight right before its result) is a
-// run too.
+// Each orientation run stands alone in a SETUP of its own under the same
+// station, right after an empty block of it: a PC tells a run from the rows
+// around it by that empty block alone. Rows of the station before a run stay
+// in the block before; the rows after a run open another block; a run ends
+// at its own result, so two runs in a row are two blocks, each after an
+// empty one; a typed Hz (one sight right before its result) is a run too.
 TEST_F(RecordedPointExport, EachOrientationRunOpensASetUpOfItsOwn)
 {
     using Blocks = std::vector<std::pair<std::string, std::vector<std::string>>>;
@@ -913,13 +914,16 @@ TEST_F(RecordedPointExport, EachOrientationRunOpensASetUpOfItsOwn)
         const char* pScript;
         Blocks blocks;
     } cases[] = {
-        {"BRP", {{S, {"B0", "P2"}}}},
-        {"PBBRP", {{S, {"P0"}}, {S, {"B1", "B2", "P4"}}}},
-        {"BRBRP", {{S, {"B0"}}, {S, {"B2", "P4"}}}},
-        {"BRPBBRP", {{S, {"B0", "P2"}}, {S, {"B3", "B4", "P6"}}}},
-        {"BRPTRP", {{S, {"B0", "P2"}}, {S, {"T3", "P5"}}}},
-        {"BRPSP", {{S, {"B0", "P2"}}, {S, {"P4"}}}},
-        {"BRPSBRP", {{S, {"B0", "P2"}}, {S, {"B4", "P6"}}}},
+        {"BRP", {{S, {}}, {S, {"B0"}}, {S, {"P2"}}}},
+        {"PBBRP", {{S, {"P0"}}, {S, {}}, {S, {"B1", "B2"}}, {S, {"P4"}}}},
+        {"BRBRP", {{S, {}}, {S, {"B0"}}, {S, {}}, {S, {"B2"}}, {S, {"P4"}}}},
+        {"BRPBBRP", {{S, {}}, {S, {"B0"}}, {S, {"P2"}}, {S, {}}, {S, {"B3", "B4"}}, {S, {"P6"}}}},
+        {"BRPTRP", {{S, {}}, {S, {"B0"}}, {S, {"P2"}}, {S, {}}, {S, {"T3"}}, {S, {"P5"}}}},
+        {"BRPSP", {{S, {}}, {S, {"B0"}}, {S, {"P2"}}, {S, {"P4"}}}},
+        {"BRPSBRP", {{S, {}}, {S, {"B0"}}, {S, {"P2"}}, {S, {}}, {S, {"B4"}}, {S, {"P6"}}}},
+        // A run as the station's last rows, and a station with no rows.
+        {"PBR", {{S, {"P0"}}, {S, {}}, {S, {"B1"}}}},
+        {"PS", {{S, {"P0"}}, {S, {}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pScript);
@@ -966,8 +970,11 @@ TEST_F(RecordedPointExport, EachOrientationRunOpensASetUpOfItsOwn)
     FSMeasurementC point = observation(FREE_STATION, INSTRUMENT_HEIGHT, NEW_POINT, 0.0, false);
     stamped(point, 'd');
     ASSERT_TRUE(point.store());
-    EXPECT_EQ((Blocks{{FREE_STATION.id, {TARGETS[0].id, TARGETS[1].id, TARGETS[2].id, TARGETS[0].id}},
-                      {FREE_STATION.id, {TARGETS[1].id, NEW_POINT.id}}}),
+    EXPECT_EQ((Blocks{{FREE_STATION.id, {}},
+                      {FREE_STATION.id, {TARGETS[0].id, TARGETS[1].id, TARGETS[2].id, TARGETS[0].id}},
+                      {FREE_STATION.id, {}},
+                      {FREE_STATION.id, {TARGETS[1].id}},
+                      {FREE_STATION.id, {NEW_POINT.id}}}),
               setups(pomuObservations()));
 }
 

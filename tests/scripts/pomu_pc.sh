@@ -6,19 +6,15 @@
 # ORI for a back-sight or free-station target row, PT for any other. Each
 # SETUP block (the station at the FIX row of its number) is reduced on its
 # own:
-# - the rows that open it and are back sights (ApplType 105, a free
-#   station's targets, or a TgtID that has a FIX row, but not a height
-#   transfer's ApplType 123) are its run: each row's face-I reading (Hz less
-#   half a circle when the flags say face II, Hz counted back clockwise when
-#   they say anticlockwise) against the bearing to its FIX row, averaged,
-#   orients the run's rows and every row after them in the block;
-# - a block that opens with a row of slope distance 0 and no FIX row is
-#   oriented by a typed Hz: that row's Hz, in its own face, is the bearing;
-#   so is one whose row has a distance (a typed Hz recorded with ALL) when
-#   the block has the STN_NO of the block before it, since such a block
-#   always opens with a run;
-# - a block that opens without either keeps the orientation of the last run
-#   before it, the circle as it is (orientation 0) before any;
+# - a block that follows an empty block (no SLOPE rows) of its STN_NO holds
+#   one orientation run and nothing else: its rows with a FIX row, and a
+#   free station's rows (ApplType 105), are back sights: each row's face-I
+#   reading (Hz less half a circle when the flags say face II, Hz counted
+#   back clockwise when they say anticlockwise) against the bearing to its
+#   FIX row, averaged, orients the block; a row there without a FIX row is
+#   a typed Hz: its Hz, in its own face, is the bearing;
+# - every other block keeps the orientation of the last run before it, the
+#   circle as it is (orientation 0) before any, whatever its first row is;
 # - a construction station's block (STN_ID const_, cons_, con_, co_ or c_
 #   before an id, or Construction) is on construction's own circle,
 #   orientation 0, when the station has a FIX row; without one it is the
@@ -39,17 +35,9 @@ pcReduce() {
         }
         function wrap(a) { while (a > pi) a -= 2 * pi; while (a <= -pi) a += 2 * pi; return a }
         function bearing(e0, n0, e, n,   a) { a = atan2(e - e0, n - n0); return a < 0 ? a + 2 * pi : a }
-        function orient(   k, o, sum, first) {
-            sum = 0
-            for (k = 1; k <= nRun; k++) {
-                o = wrap(bearing(stE, stN, fixE[runId[k]], fixN[runId[k]]) - runHz[k])
-                if (k == 1) first = o
-                sum += first + wrap(o - first)
-            }
-            ori = lastOri = sum / nRun
-        }
         # A row: id, face-I reading, V, distance in metres, ppm, the reading
-        # as the circle gave it (clockwise), whether it is a back sight.
+        # as the circle gave it (clockwise), whether it is a back sight of a
+        # run (a FIX row, or ApplType 105).
         function place(line,   f, id, hz, cw, v, sd, ppm, flags, appl) {
             split(line, f, ",")
             id = clean(f[2]); hz = angle(clean(f[4])); v = angle(clean(f[5]))
@@ -58,7 +46,7 @@ pcReduce() {
             cw = hz
             if (substr(flags, 8, 1) == "1") hz -= pi
             return id SUBSEP hz SUBSEP v SUBSEP sd SUBSEP ppm SUBSEP cw SUBSEP \
-                ((appl == 105 || (id in fixE && appl != 123)) ? "ORI" : "PT")
+                ((appl == 105 || id in fixE) ? "ORI" : "PT")
         }
         function reduce(rec,   r, vr, dv, hd, az) {
             split(rec, r, SUBSEP)
@@ -67,37 +55,41 @@ pcReduce() {
             dv = cos(vr) * r[4]
             hd = (sin(vr) < 0 ? -sin(vr) : sin(vr)) * r[4] * (1 - dv / ((dv < 0 ? -dv : dv) + 2 * R)) * (1 + r[5] * 1e-6)
             az = r[2] + ori
-            printf "%s %s %.4f %.4f %s\n", setup, r[1], stE + sin(az) * hd / toMetre, stN + cos(az) * hd / toMetre, \
-                opening ? "ORI" : "PT"
+            printf "%s %s %.4f %.4f %s\n", setup, r[1], stE + sin(az) * hd / toMetre, stN + cos(az) * hd / toMetre, r[7]
         }
-        # The block opening ends: its run orients it, or the last one does.
-        function opened(   k) {
-            if (nRun > 0) orient(); else ori = lastOri
-            for (k = 1; k <= nRun; k++) reduce(pend[k])
-            opening = 0; nRun = 0
+        # A run block ends: its back sights orient it (their turns
+        # averaged), or its typed Hz does; then its rows are reduced.
+        function runEnds(   k, r, o, sum, first, n, typed) {
+            sum = 0; n = 0; typed = 0
+            for (k = 1; k <= nRows; k++) {
+                split(pend[k], r, SUBSEP)
+                if (r[7] == "ORI") {
+                    o = wrap(bearing(stE, stN, fixE[r[1]], fixN[r[1]]) - r[2])
+                    if (++n == 1) first = o
+                    sum += first + wrap(o - first)
+                } else if (!typed) {
+                    typed = 1; o = wrap(r[6] - r[2])
+                }
+            }
+            if (n > 0) ori = lastOri = sum / n; else if (typed) ori = lastOri = o
+            for (k = 1; k <= nRows; k++) reduce(pend[k])
         }
         BEGIN { pi = atan2(0, -1); R = 6378000; toMetre = 1; angular = "GRADS"; CONVFMT = "%.17g"; lastOri = 0 }
         /^\t\tANGULAR / { angular = $2 }
         /^\t\tLINEAR / { toMetre = $2 == "METRE" ? 1 : $2 == "INT_FEET" ? 0.3048 : 1200 / 3937 }
         /^\t\t[0-9]+,.*,\tFIX;$/ { n = split($0, f, ","); id = clean(f[2])
             fixE[id] = clean(f[3]); fixN[id] = clean(f[4]); byNo[clean(f[1])] = id }
-        /^\t\tSTN_NO\t/ { again = setup == $2; setup = $2; opening = 1; nRun = 0; first = 1; cons = 0; skip = 0
+        /^\t\tSTN_NO\t/ { runBlock = blocks > 0 && setup == $2 && nRows == 0; blocks++
+            setup = $2; nRows = 0; cons = 0; skip = 0; ori = lastOri
             placed = setup in byNo; stE = placed ? fixE[byNo[setup]] : 0; stN = placed ? fixN[byNo[setup]] : 0 }
         /^\t\tSTN_ID\t/ { id = clean($2)
             if (id ~ /^(const_|cons_|con_|co_|c_)./ || id == "Construction") {
-                cons = 1; skip = !placed; opening = 0; ori = 0 } }
+                cons = 1; skip = !placed; runBlock = 0; ori = 0 } }
         /^\tSLOPE\(/ { inSlope = 1; next }
-        /^\tEND SLOPE/ { if (opening) opened(); inSlope = 0 }
+        /^\tEND SLOPE/ { if (runBlock) runEnds(); inSlope = 0 }
         inSlope && /^\t\t[0-9]+,/ {
-            rec = place($0); split(rec, r, SUBSEP)
-            if (opening && first && r[7] == "PT" && !(r[1] in fixE) && (r[4] == 0 || again)) {
-                ori = lastOri = wrap(r[6] - r[2]); opening = 0; reduce(rec)
-            } else if (opening && r[7] == "ORI") {
-                runId[++nRun] = r[1]; runHz[nRun] = r[2]; pend[nRun] = rec
-            } else {
-                if (opening) opened()
-                reduce(rec)
-            }
-            first = 0
+            rec = place($0); nRows++
+            if (runBlock) pend[nRows] = rec
+            else { sub(/ORI$/, "PT", rec); reduce(rec) }
         }'
 }

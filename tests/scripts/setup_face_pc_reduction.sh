@@ -32,10 +32,10 @@
 # - sto_after_sor: set station in face II, the point, then stake-out of a
 #   design point, staked 8 cm off it in face II and recorded under its id.
 # Each checks that every back sight's and target's MEAS row in POINTS lies
-# on its FIX row, that the SETUP blocks are one for each orientation run,
-# each opening with its run, and that a PC that reduces each block as the
-# README says (pomu_pc.sh) puts the run rows on their FIX rows and every
-# point on its truth; and that every line of the Zemf download and of a
+# on its FIX row, that each orientation run stands alone in a SETUP block
+# right after an empty block of its station, and that a PC that reduces
+# each block as the README says (pomu_pc.sh) puts the run rows on their
+# FIX rows and every point on its truth; and that every line of the Zemf download and of a
 # format printing words 11, 21 and 81 to 83 carries the Hz of its SLOPE row
 # and the E, N, H of its MEAS row.
 set -u
@@ -228,19 +228,20 @@ verify() { # what, output, factor from metres
         awk -v n="$o" -v d="$ori" -v t="$tol" 'BEGIN { exit !(n > 0 && d <= t) }'
     check "$what: the PC puts the $((5 + ${#EXTRA[@]})) points on their truth ($p placed, farthest $pt)" \
         awk -v n="$p" -v want=$((5 + ${#EXTRA[@]})) -v d="$pt" -v t="$tol" 'BEGIN { exit !(n == want && d <= t) }'
-    # The SETUP blocks, and those that open with a run: back sights or
-    # targets (ApplType 105 or a FIX row, not a height transfer's 123), or
-    # a typed Hz (no FIX row, and no distance or the STN_NO of the block
-    # before).
+    # The SETUP blocks, the runs (a block right after an empty block of its
+    # STN_NO, holding back sights or targets alone, ApplType 105 or a FIX
+    # row, or a typed Hz alone, no FIX row), and the stations. A block after
+    # an empty one of its STN_NO that holds anything else counts as no run.
     local blocks; blocks=$(sed -n 's/^serial> //p' <<< "$out" | tr -d '\t";' | awk -F, '
+        function ended() { if (run && rows > 0 && (typed == 0 || rows == 1)) runs++ }
         $NF == "FIX" { fix[$2] = 1 }
-        /^STN_NO/ { n++; first = 1; stn[$0] = 1; again = $0 == last; last = $0 }
+        /^STN_NO/ { ended(); n++; stn[$0] = 1; run = n > 1 && $0 == last && rows == 0; last = $0
+            rows = 0; typed = 0 }
         /^SLOPE\(/ { slope = 1; next } /^END SLOPE/ { slope = 0 }
-        slope && first { first = 0
-            if ($10 == 105 || ($2 in fix && $10 != 123) || (($6 == 0 || again) && !($2 in fix))) runs++ }
-        END { for (k in stn) s++; printf "%d %d %d", n, runs, s }')
+        slope { rows++; if ($10 != 105 && !($2 in fix)) typed++ }
+        END { ended(); for (k in stn) s++; printf "%d %d %d", n, runs, s }')
     local nBlocks nRuns nStations; read -r nBlocks nRuns nStations <<< "$blocks"
-    check "$what: $BLOCKS SETUP blocks, $RUNS opening with a run, $STATIONS stations (got $blocks)" \
+    check "$what: $BLOCKS SETUP blocks, $RUNS runs alone after an empty block, $STATIONS stations (got $blocks)" \
         test "$nBlocks $nRuns $nStations" = "$BLOCKS $RUNS $STATIONS"
     # Zemf (Hz in gon, metres) and the format (Hz and lengths in the
     # text's units): each line's Hz is that of a SLOPE row of its id, and its E N H
@@ -284,34 +285,34 @@ units=()
 factor=1
 # Each case: the set-ups before the point measured between them and after
 # it (or both before it, where they touch), then the SETUP blocks the text
-# holds, those that open with a run, and the stations.
+# holds, the runs alone after an empty block, and the stations.
 order=between
 case $case in
-sor_ii_after_ii) first=$(set_station 2 ${BS[0]}); then=$(set_orientation 2 "${BS[@]}"); expect="2 2 1" ;;
-sor_i_after_ii) first=$(set_station 2 ${BS[0]}); then=$(set_orientation 1 ${BS[1]}); expect="2 2 1" ;;
+sor_ii_after_ii) first=$(set_station 2 ${BS[0]}); then=$(set_orientation 2 "${BS[@]}"); expect="6 2 1" ;;
+sor_i_after_ii) first=$(set_station 2 ${BS[0]}); then=$(set_orientation 1 ${BS[1]}); expect="6 2 1" ;;
 sor_ii_after_i)
-    first=$(set_station 1 ${BS[0]}); then=$(set_orientation 2 ${BS[2]} ${BS[0]} ${BS[1]}); expect="2 2 1"
+    first=$(set_station 1 ${BS[0]}); then=$(set_orientation 2 ${BS[2]} ${BS[0]} ${BS[1]}); expect="6 2 1"
     units=("sys short 40 0" "sys short 41 2"); factor=$(awk 'BEGIN { printf "%.12f", 1 / 0.3048 }') ;;
-sor_ii_after_fst_ii) first=$(free_station 2 "${TARGETS[@]}"); then=$(set_orientation 2 ${BS[1]}); expect="2 2 1" ;;
-sor_i_after_i) first=$(set_station 1 ${BS[0]}); then=$(set_orientation 1 ${BS[1]} ${BS[2]}); expect="2 2 1" ;;
-fst_ii) first=$(free_station 2 "${TARGETS[@]}"); then=; expect="1 1 1" ;;
+sor_ii_after_fst_ii) first=$(free_station 2 "${TARGETS[@]}"); then=$(set_orientation 2 ${BS[1]}); expect="6 2 1" ;;
+sor_i_after_i) first=$(set_station 1 ${BS[0]}); then=$(set_orientation 1 ${BS[1]} ${BS[2]}); expect="6 2 1" ;;
+fst_ii) first=$(free_station 2 "${TARGETS[@]}"); then=; expect="3 1 1" ;;
 fst_i_after_fst_ii)
     first=$(free_station 2 "${TARGETS[@]}"); then=$(free_station 1 ${TARGETS[1]} ${TARGETS[2]} ${TARGETS[3]})
-    expect="2 2 2" ;;
-fst_i_after_i) first=$(set_station 1 ${BS[0]}); then=$(free_station 1 "${TARGETS[@]}"); expect="2 2 2" ;;
-htr_sor_ii) first=$(set_station_transfer 2 ${BS[1]}); then=; expect="2 1 1"; EXTRA=("$TOWER") ;;
-htr_sor_i) first=$(set_station_transfer 1 ${BS[1]}); then=; expect="2 1 1"; EXTRA=("$TOWER") ;;
+    expect="6 2 2" ;;
+fst_i_after_i) first=$(set_station 1 ${BS[0]}); then=$(free_station 1 "${TARGETS[@]}"); expect="6 2 2" ;;
+htr_sor_ii) first=$(set_station_transfer 2 ${BS[1]}); then=; expect="4 1 1"; EXTRA=("$TOWER") ;;
+htr_sor_i) first=$(set_station_transfer 1 ${BS[1]}); then=; expect="4 1 1"; EXTRA=("$TOWER") ;;
 sor_touching)
     first=$(set_station 1 ${BS[0]}); then=$(set_orientation 2 ${BS[1]}; set_orientation 1 ${BS[2]})
-    order=after; expect="3 3 1" ;;
-fst_ii_sor_i) first=$(free_station 2 "${TARGETS[@]}"); then=$(set_orientation 1 ${BS[2]}); order=after; expect="2 2 1" ;;
+    order=after; expect="7 3 1" ;;
+fst_ii_sor_i) first=$(free_station 2 "${TARGETS[@]}"); then=$(set_orientation 1 ${BS[2]}); order=after; expect="5 2 1" ;;
 typed_hz_ii)
-    first=$(set_station 1 ${BS[0]}); then=$(typed_hz 2 990000000555 $(known ${BS[2]})); expect="2 2 1" ;;
+    first=$(set_station 1 ${BS[0]}); then=$(typed_hz 2 990000000555 $(known ${BS[2]})); expect="6 2 1" ;;
 typed_hz_i_all)
-    first=$(set_station 2 ${BS[0]}); then=$(typed_hz 1 990000000555 $(known ${BS[2]}) F1); expect="2 2 1" ;;
-station_again) first=$(set_station 2 ${BS[0]}); then=$(set_station 1); expect="2 1 2" ;;
+    first=$(set_station 2 ${BS[0]}); then=$(typed_hz 1 990000000555 $(known ${BS[2]}) F1); expect="6 2 1" ;;
+station_again) first=$(set_station 2 ${BS[0]}); then=$(set_station 1); expect="4 1 2" ;;
 sto_after_sor)
-    first=$(set_station 2 ${BS[0]}); then=$(stake_out 2); expect="1 1 1"
+    first=$(set_station 2 ${BS[0]}); then=$(stake_out 2); expect="3 1 1"
     read -r id e n h <<< "$DESIGN"; EXTRA=("$id $(awk -v e="$e" 'BEGIN { printf "%.3f", e + 0.08 }') $n $h") ;;
 *) echo "FAILED: no case $case"; exit 1 ;;
 esac

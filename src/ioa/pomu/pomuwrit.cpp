@@ -257,8 +257,10 @@ SourceS sourceOf(std::int32_t i_lVariant)
         return {FSItemC::FS_FIXED_POINT, FSItemC::FIXEDPOINT, false};
     case PomuPointCursorC::MEASUREMENTS:
         return {FSItemC::FS_MEASUREMENT, FSItemC::MEASUREMENT, false};
+    // The station stored with a job's first measurement carries the header
+    // flag: it is a station like any other, and a SETUP names it.
     case PomuPointCursorC::STATIONS:
-        return {FSItemC::FS_STATION, FSItemC::MEASUREMENT, false};
+        return {FSItemC::FS_STATION, FSItemC::MEASUREMENT, true};
     case PomuPointCursorC::FST_POINTS:
         return {FSItemC::FS_FST_POINT, FSItemC::MEASUREMENT, true};
     case PomuPointCursorC::HGT_POINTS:
@@ -1059,9 +1061,10 @@ std::int16_t PomuWriterC::writeSetups()
     // with the height they gave last; from set station, set station stores
     // it when it commits): they go under that station.
     // Each orientation run (the sights one orientation stores, up to its
-    // result) opens a SETUP of its own, so that a PC tells where the circle
-    // it sets takes over; the results met before a measurement tell two runs
-    // in a row apart.
+    // result) stands alone in a SETUP block of its own, right after an empty
+    // block of its station, so that a PC tells a run from any row around it
+    // whatever the rows are; the rows after a run open another block. The
+    // results met before a measurement tell two runs in a row apart.
     struct RowS {
         std::size_t station;
         FSAddressC measurement;
@@ -1142,6 +1145,10 @@ std::int16_t PomuWriterC::writeSetups()
             beginSection(POMU_SLOPE);
         };
         openSetup();
+        const auto nextSetup = [&]() {
+            endSection(POMU_SLOPE);
+            openSetup();
+        };
         bool bRowsInBlock = false;
         const RowS* pLastRun = nullptr;
         for (; rc == 0 && pRow != rows.cend() && pRow->station == n; ++pRow) {
@@ -1152,9 +1159,16 @@ std::int16_t PomuWriterC::writeSetups()
             // A run goes on while no result lies between its sights.
             const bool bRun = isOrientationRunSight(measurement);
             const bool bRunGoesOn = bRun && pLastRun != nullptr && pLastRun->resultsBefore == pRow->resultsBefore;
-            if (bRun && !bRunGoesOn && bRowsInBlock) {
-                endSection(POMU_SLOPE);
-                openSetup();
+            if (bRun && !bRunGoesOn) {
+                // The block before a run is empty: the station's first one,
+                // or one of its own after the rows before.
+                if (bRowsInBlock) {
+                    nextSetup();
+                }
+                nextSetup();
+            } else if (!bRunGoesOn && pLastRun != nullptr) {
+                // The first row after a run.
+                nextSetup();
             }
             pLastRun = bRun ? &*pRow : nullptr;
             bRowsInBlock = true;
