@@ -48,7 +48,10 @@ BS=(770000000021 770000000022 770000000023 770000000024)
 
 keys() { sed 's/./& /g; s/ $//' <<< "$1"; }
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
-known() { for point in "${KNOWN[@]}" "$DESIGN"; do [ "${point%% *}" = "$1" ] && echo "${point#* }"; done; }
+known() {
+    [ "$1" = $FREE ] && set -- $STATION
+    for point in "${KNOWN[@]}" "$DESIGN"; do [ "${point%% *}" = "$1" ] && echo "${point#* }"; done
+}
 # The station the sights are taken from (its place), set by at().
 at() { read -r SE SN SH <<< "$(known "$1")"; }
 at $STATION
@@ -114,12 +117,13 @@ staked() {
         "key ESC ESC ESC" "run 500"
 }
 stake_out() { printf '%s\n' "key 2 F2" "key F1" "run 1000"; staked; }
-# Stake-out's start dialog: STN and ORI there, then the stake-out.
+# Stake-out's start dialog: STN and ORI there, then (-->, START) the
+# stake-out.
 stake_out_own_start() { # face, back sight
     printf '%s\n' "key 2 F2"
     stn $STATION
     ori "$1" "$2"
-    printf '%s\n' "key F1" "run 1000"
+    printf '%s\n' "key F4 F1" "run 1000"
     staked
 }
 # Free station on the targets, each found in the job and measured with ALL
