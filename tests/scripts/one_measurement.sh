@@ -169,7 +169,13 @@ out=$(run "package $package" start "sys short 76 0" "key 2 F1 F2 F2" "run 900" "
     "key 1 0 0 1 0 0 0 0 1 ENTER" "run 300" "measure 123.456 91.2 345.678 1 0 deg" "key F1" "run 800" \
     "${export_points[@]}")
 check "the point before any set-up is exported" grep -qP '^serial> \t\t\d+,\t"100100001",\t1,\t' <<< "$out"
-check "no point or observation of the orientation target" test "$(grep -cP '^serial> \t\t\d+,\t"JOB1",\t(1,\t|-?\d+\.\d+,)' <<< "$out")" -eq 0
+# The start-up station, JOB1 as the target is, has its FIX row: the
+# number the SETUP names.
+stn_no=$(sed -n 's/^serial> \t\tSTN_NO\t//p' <<< "$out")
+check "no point or observation of the orientation target" \
+    test "$(grep -P '^serial> \t\t\d+,\t"JOB1",\t(1,\t|-?\d+\.\d+,)' <<< "$out" | grep -vcP "^serial> \t\t$stn_no,.*FIX;$")" -eq 0
+check "the start-up station's FIX row is the one the SETUP names ($stn_no)" \
+    grep -qP "^serial> \t\t$stn_no,\t\"JOB1\",.*FIX;$" <<< "$out"
 
 # 6. The calibrations with 20" collimation and 10" index error: both end
 # with their result, kept as 934 and 946.

@@ -162,8 +162,11 @@ check "Pomu: $NEW measured, elevation empty ($pomu_new)" grep -qP "^\t\t\d+,\t$N
 read -r e n <<< "$(awk -F',\t' '{ print $3, $4 }' <<< "$pomu_new")"
 near "Pomu E of $NEW" "${e:-0}" $E1 0.002
 near "Pomu N of $NEW" "${n:-0}" $N1 0.002
-set_up=$(grep -A1 -P "^\t\tSTN_ID\t$STN$" <<< "$serial" | tr '\n\t' '| ')
-check "Pomu: the set-up of $STN with its instrument height ($set_up)" test "$set_up" = "  STN_ID $STN|  INST_HT 1.550000;|"
+# Three blocks of the station: an empty one, the orientation run alone, the
+# point.
+set_up=$(grep -A1 -P "^\t\tSTN_ID\t$STN$" <<< "$serial" | grep -v '^--$' | tr '\n\t' '| ')
+check "Pomu: the set-up of $STN with its instrument height, three blocks ($set_up)" \
+    test "$set_up" = "$(printf '  STN_ID %s|  INST_HT 1.550000;|' $STN $STN $STN)"
 csv_new=$(grep -E "^$NEW," <<< "$serial")
 check "CSV: $NEW with E, N and no height ($csv_new)" grep -qE "^$NEW,26001(49\.99[89]|50\.00[012]),11998(00\.00[012]|99\.99[89]),,$" <<< "$csv_new"
 check "CSV: $STN with E, N and no height ($(grep -E "^$STN," <<< "$serial"))" grep -qxF "$STN,$E0,$N0,," <<< "$serial"
