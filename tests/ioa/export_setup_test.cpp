@@ -443,13 +443,14 @@ TEST_F(RecordedPointExport, AFreeStationsTargetsAndObservationsLeaveUnderTheirOw
     expectAt(rows.find(NEW_POINT.id)->second, NEW_POINT, 0.005, "measured after the free station");
     expectAt(rows.find(OLD_POINT.id)->second, OLD_POINT, 0.005, "measured before");
 
-    const auto stations = setups(pomu);
-    ASSERT_EQ(2U, stations.size());
-    EXPECT_EQ(OLD_STATION.id, stations[0].first);
-    EXPECT_EQ((std::vector<std::string>{OLD_POINT.id}), stations[0].second);
-    EXPECT_EQ(FREE_STATION.id, stations[1].first);
-    EXPECT_EQ((std::vector<std::string>{TARGETS[0].id, TARGETS[1].id, TARGETS[2].id, TARGETS[0].id, NEW_POINT.id}),
-              stations[1].second);
+    // The free station's run alone after an empty block of it, then the
+    // point measured from it.
+    using Blocks = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    EXPECT_EQ((Blocks{{OLD_STATION.id, {OLD_POINT.id}},
+                      {FREE_STATION.id, {}},
+                      {FREE_STATION.id, {TARGETS[0].id, TARGETS[1].id, TARGETS[2].id, TARGETS[0].id}},
+                      {FREE_STATION.id, {NEW_POINT.id}}}),
+              setups(pomu));
 
     // The same through a format: every measurement with its coordinates.
     int measured = 0;
@@ -592,7 +593,10 @@ TEST_F(RecordedPointExport, MeteoNamesTheSetUpsWhoseTargetsComeBeforeTheirStatio
     ASSERT_NO_FATAL_FAILURE(storeStationRecord(set, INSTRUMENT_HEIGHT, 'd', 'f'));
 
     const std::vector<std::string> pomu = pomuObservations();
-    const auto setupsWritten = setupNames(pomu);
+    // A station's blocks (the free station's empty one and its run) name one
+    // set-up, which has one METEO row.
+    auto setupsWritten = setupNames(pomu);
+    setupsWritten.erase(std::unique(setupsWritten.begin(), setupsWritten.end()), setupsWritten.end());
     ASSERT_EQ(2U, setupsWritten.size()) << ::testing::PrintToString(pomu);
     EXPECT_EQ(FREE_STATION.id, setupsWritten[0].second);
     EXPECT_EQ(set.id, setupsWritten[1].second);
