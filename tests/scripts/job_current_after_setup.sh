@@ -5,10 +5,10 @@
 # its back sight. One case a run (the third argument), on a station in the
 # millions, a ppm of +79, perfect sights 37 m to 860 m long in both faces:
 # - new_job: set station and an orientation on one back sight in face II in
-#   JOB1, then a new job, JOB2, made and set from TAC's job list, and the
+#   JOB1, then a new job, 2, made and set from TAC's job list, and the
 #   points measured there;
 # - earlier_job: set station and an orientation on a back sight in face I
-#   in JOB1 and a point; then JOB2 made and set, the known points sent
+#   in JOB1 and a point; then job 2 made and set, the known points sent
 #   there, set station on the same point again and an orientation on two
 #   other back sights in face II; then JOB1 set again from the job list and
 #   the points measured there.
@@ -62,12 +62,12 @@ begin() {
         "sys double 523 $PPM" "sys double 524 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC"
     send_known 1
 }
-# A new job from TAC's job list: NEW, the name, STORE; it is current.
+# A new job from TAC's job list: NEW, its name typed, STORE; it is current.
 new_job() { # name
-    printf '%s\n' "key 2 F1 F2 F1" "run 300" "key F4 $(keys "$1") ENTER" "run 300" "key F1" "run 900" "key ESC ESC"
+    printf '%s\n' "key 2 F1 F2 F1" "run 300" "key $(keys "$1") ENTER" "run 300" "key F1" "run 900" "key ESC ESC"
 }
 # A job set from TAC's job list: the list turned to it, SET.
-set_job() { # steps DOWN
+set_job() { # keys
     printf '%s\n' "key 2 F1 F2" "run 300" "key $1" "run 300" "key F2" "run 900" "key ESC ESC"
 }
 # Set station on the station with the instrument height, then an
@@ -106,13 +106,13 @@ download() { # n
 case $case in
 new_job)
     BS=(770000000021)
-    steps=("$(set_station 2 "${BS[@]}")" "$(new_job JOB2)" "$(measure "${POINTS[@]}")")
-    pointsJob=2 setupJob=1 placed=("${POINTS[@]}") ;;
+    steps=("$(set_station 2 "${BS[@]}")" "$(new_job 2)" "$(measure "${POINTS[@]}")")
+    pointsJob=2 pointsName=2 setupJob=1 placed=("${POINTS[@]}") ;;
 earlier_job)
     BS=(770000000022 770000000023)
-    steps=("$(set_station 1 770000000021)" "$(measure "$BETWEEN")" "$(new_job JOB2)" "$(send_known 2)"
-        "$(set_station 2 "${BS[@]}")" "$(set_job UP)" "$(measure "${POINTS[@]}")")
-    pointsJob=1 setupJob=2 placed=("$BETWEEN" "${POINTS[@]}") ;;
+    steps=("$(set_station 1 770000000021)" "$(measure "$BETWEEN")" "$(new_job 2)" "$(send_known 2)"
+        "$(set_station 2 "${BS[@]}")" "$(set_job RIGHT)" "$(measure "${POINTS[@]}")")
+    pointsJob=1 pointsName=JOB1 setupJob=2 placed=("$BETWEEN" "${POINTS[@]}") ;;
 *) echo "FAILED: no case $case"; exit 1 ;;
 esac
 mapfile -t start < <(begin)
@@ -124,13 +124,14 @@ out=$(run "${start[@]}" "${walk[@]}" "${texts[@]}")
 text() { awk -v n="$1" '/^short 210 = / { m++; next } m == n' <<< "$out"; }
 points=$(text 1)
 setup=$(text 2)
-check "the points' job answers with its name" grep -qx "serial> JOB$pointsJob,$pointsJob,.*" <<< "$points"
+check "the points' job answers with its line" grep -qx "serial> $pointsName,$pointsJob,.*" <<< "$points"
 
 # The run: each back sight's FIX row with its coordinates, and its SLOPE row
-# as the set-up's job has it (all but the record number).
+# as the set-up's job has it (all but the record number and the CfgNo, which
+# each text numbers for itself).
 rows() { # text, id
-    sed -n 's/^serial> //p' <<< "$1" | awk -v id="\"$2\"" '/^\tSLOPE\(/ { s = 1; next } /^\tEND SLOPE/ { s = 0 }
-        s { split($0, f, ","); if (f[2] ~ id) { sub(/^[^,]*,/, ""); print } }'
+    sed -n 's/^serial> //p' <<< "$1" | awk -F, -v id="\"$2\"" '/^\tSLOPE\(/ { s = 1; next } /^\tEND SLOPE/ { s = 0 }
+        s && $2 ~ id { $1 = ""; $3 = ""; print }'
 }
 for id in "${BS[@]}"; do
     read -r e n h <<< "$(known "$id")"
