@@ -27,8 +27,8 @@ check "the first survey measures point 101 with 'key F2 PAGE PAGE F3'" test -n "
 check "the driver draws the page ($(head -c 300 "$work/err"))" test -s "$work/measure.pbm" -a ! -s "$work/err"
 convert "$work/measure.pbm" -scale 200% "$work/measure.png"
 differ=$(compare -metric AE "$source_dir/docs/first-survey-measure.png" "$work/measure.png" null: 2>&1)
-check "docs/first-survey-measure.png is the page the build draws ($differ pixels differ; make it anew:" \
-      "convert the frame with -scale 200%)" test "$differ" = 0
+check "docs/first-survey-measure.png is the page the build draws ($differ pixels differ; make it anew from that frame with convert -scale 200%)" \
+    test "$differ" = 0
 
 # The labels: a page a line, "keys from the main menu|what the README calls
 # it|label|label...", a label being a text the page draws as it stands (a
@@ -40,6 +40,7 @@ PAGES=(
     "1 FNC 6|the offsets page|R.ht|Along|Across|Height|Mode|Next point"
     "1 FNC 6 DOWN DOWN DOWN DOWN RIGHT|the offsets page's Mode turned|Until changed"
     "5 1 F2|the settings page's second page|Hz dir."
+    "2 F4 F4 F4 F2 F4 F1 F2 F3 F2|the EDM set-up's ATMOS (from the traverse's Hz entry)|Refraction|Half refr."
 )
 # Each page on a freshly started instrument, its widgets after a marker
 # (the read of short 210).
