@@ -48,6 +48,8 @@ got=$( { echo "package $package"
     for page in "${PAGES[@]}"; do
         printf '%s\n' start "key ${page%%|*}" "run 500" "sys short 210" widgets stop
     done; } | "$driver" 2>> "$work/err")
+# The README as one line: a quote may be wrapped.
+prose=$(tr -s '\n ' '  ' < "$readme")
 n=0
 for page in "${PAGES[@]}"; do
     n=$((n + 1))
@@ -63,7 +65,7 @@ for page in "${PAGES[@]}"; do
         esac
         rest=${rest:${#label}}; rest=${rest#|}
         check "$name ($keys) draws \"$label\" (it draws: $(tr '\n' ',' <<< "$texts"))" grep -qxF -- "$label" <<< "$texts"
-        check "the README quotes \"$label\"" grep -qF -- "$label" "$readme"
+        check "the README quotes \"$label\"" grep -qF -- "$label" <<< "$prose"
     done
 done
 check "the driver takes every line ($(head -c 300 "$work/err"))" test ! -s "$work/err"
