@@ -14,20 +14,16 @@ out=$build/ui-sheets
 
 check "scripts/ui-sheets.sh renders the sheets ($(head -c 300 "$work/err" 2> /dev/null))" \
     bash "$source_dir/scripts/ui-sheets.sh" "$build" "$out" > /dev/null 2> "$work/err"
-check "docs/ui/index.md lists the dialogs the package holds, on the sheets it draws (diff below)" \
+check "docs/ui/index.md lists the dialogs the package holds, on the sheets it draws (diff above)" \
     diff -u "$docs/index.md" "$out/index.md"
-mapfile -t sheets < <( (cd "$docs" && ls sheet-*.png; cd "$out" && ls sheet-*.png) 2> /dev/null | sort -u)
-check "the package draws sheets" test ${#sheets[@]} -gt 0
-stale=()
-for sheet in "${sheets[@]}"; do
-    if [ ! -f "$docs/$sheet" ] || [ ! -f "$out/$sheet" ]; then
-        stale+=("$sheet (only one of docs/ui and the build has it)")
-        continue
-    fi
-    # The number of pixels that differ (AE); a sheet of another size is an error.
-    differ=$(compare -metric AE "$docs/$sheet" "$out/$sheet" null: 2>&1)
-    [ "$differ" = 0 ] || stale+=("$sheet ($differ pixels differ)")
-done
-check "docs/ui/ shows what the package draws; stale: ${stale[*]:-none} (compare with $out; make them anew with scripts/ui-sheets.sh build)" \
-    test ${#stale[@]} -eq 0
+# Each sheet's pixels by their signature (a hash of the pixels, whatever
+# the PNG file around them holds) and its size.
+signatures() { (cd "$1" && ls sheet-*.png > /dev/null 2>&1 && identify -format '%f %# %wx%h\n' sheet-*.png); }
+docsSheets=$(signatures "$docs")
+builtSheets=$(signatures "$out")
+check "the package draws sheets" test -n "$builtSheets"
+stale=$(join -a 1 -a 2 -e none -o 0,1.2,1.3,2.2,2.3 <(sort <<< "$docsSheets") <(sort <<< "$builtSheets") |
+    awk '$2 != $4 || $3 != $5 { printf "%s%s", sep, $1 (($2 == "none" || $4 == "none") ? " (only one of docs/ui and the build has it)" : ""); sep = ", " }')
+check "docs/ui/ shows what the package draws; stale: ${stale:-none} (compare with $out; make them anew with scripts/ui-sheets.sh build)" \
+    test -z "$stale"
 exit $failures
