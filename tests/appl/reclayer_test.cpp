@@ -588,6 +588,7 @@ TEST_F(OrientationRunCopyTest, ANewJobTakesTheRunThatSetTheOrientationAsItStands
     const FSAddressC original = lastOfType("SET-UP", FSItemC::FS_ORIENTATION_RESULT);
 
     setText(913, "POINTS");
+    s_pointId = WStringC("A9");
     record('d');
     ASSERT_EQ(copiedRun(), fromLastStation("POINTS"));
     EXPECT_EQ("A10", pointId());
