@@ -663,6 +663,28 @@ TEST_F(OrientationRunCopyTest, AJobOfAnEarlierSetUpTakesTheRunAfterItsNewStation
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+// The station set again in the set-up's job: the job holds the run already,
+// and its new station takes the record layer's own orientation.
+TEST_F(OrientationRunCopyTest, TheSetUpsOwnJobIsNotGivenItsRunAgain)
+{
+    setText(913, "SET-UP");
+    record('d');
+    storeRun("SET-UP");
+    FSStationC again;
+    again.setPtId("STN-NORTH-1001");
+    again.setEast(2612345.678);
+    again.setNorth(1234567.891);
+    again.setHeight(456.789);
+    again.setInstrumentHeight(1.55);
+    storeInJob(again, "SET-UP", 'n', 's');
+    s_pointId = WStringC("A9");
+    record('d');
+    std::vector<RecS> expected = ownOrientation(false);
+    expected.front().subAppl = 's';
+    EXPECT_EQ(expected, fromLastStation("SET-UP"));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 // Where no run holds the orientation in force from the station in force the
 // job gets the record layer's own orientation, as before.
 TEST_F(OrientationRunCopyTest, WithoutTheRunTheJobGetsTheLayersOwnOrientation)

@@ -665,13 +665,15 @@ std::vector<FSAddressC> runOf(const FSAddressC& i_result)
     return run;
 }
 
-// The run that set the orientation in force from the station in force: the
-// newest orientation result of the instrument's jobs that holds that
-// orientation, whose station record holds that station and that has a run
-// before it, with that run (its result last). A result the record layer
-// wrote for the circle in force has none. Empty when there is none: its job
-// was deleted, or a program set the circle without a run.
-std::vector<FSAddressC> runInForce()
+// The run that set the orientation in force from the station in force, for
+// a job that holds none: the newest orientation result of the instrument's
+// jobs that holds that orientation, whose station record holds that station
+// and that has a run before it, with that run (its result last). A result
+// the record layer wrote for the circle in force has none. Empty when the
+// job holds such a run itself (the station set again after its set-up), or
+// when there is none: its job was deleted, or a program set the circle
+// without a run.
+std::vector<FSAddressC> runInForce(const char* i_pcJobName)
 {
     std::vector<FSAddressC> newest;
     std::uint32_t newestTime = 0;
@@ -696,6 +698,9 @@ std::vector<FSAddressC> runInForce()
             std::vector<FSAddressC> run = runOf(address);
             if (run.empty()) {
                 continue;
+            }
+            if (std::strcmp(pcJob, i_pcJobName) == 0) {
+                return {};
             }
             // The newest in the job is its last; an invalid time stamp is
             // older than any other.
@@ -755,11 +760,11 @@ bool ensureOrientationRecord(char i_applId, char i_subApplId, const FSAddressC& 
     if (last.isValid() && orientationMatches(last) && orientationStationMatches(job.m_sz, last, i_station)) {
         return true;
     }
-    // The job records under an orientation set elsewhere (in another job,
-    // or before the job's last set-up): it takes the run that set it, so
-    // that a reduction of the job's own observations finds its back sights.
+    // The job records under an orientation set in another job: it takes the
+    // run that set it, so that a reduction of the job's own observations
+    // finds its back sights.
     if (toJob()) {
-        const std::vector<FSAddressC> run = runInForce();
+        const std::vector<FSAddressC> run = runInForce(job.m_sz);
         if (!run.empty()) {
             return copyRun(run, job.m_sz);
         }
