@@ -41,6 +41,7 @@ rm -f "$out"/sheet-*.png
   echo
 } > "$out/index.md"
 sheet=0
+montages=()
 for ((first = 0; first < ${#ids[@]}; first += per_sheet)); do
   sheet=$((sheet + 1))
   name=$(printf 'sheet-%02d.png' "$sheet")
@@ -49,8 +50,13 @@ for ((first = 0; first < ${#ids[@]}; first += per_sheet)); do
   for id in "${chunk[@]}"; do
     files+=("$frames/$id.pbm")
   done
+  # The sheets are made side by side; each is its own file.
   montage "${font[@]}" -label '%t' "${files[@]}" -tile 6x -geometry 280x160+8+8 \
-    -bordercolor '#888888' -border 1 -pointsize 14 -background '#e8e8e8' -depth 8 "$out/$name"
+    -bordercolor '#888888' -border 1 -pointsize 14 -background '#e8e8e8' -depth 8 "$out/$name" &
+  montages+=($!)
   echo "- [$name]($name): dialogs ${chunk[0]} to ${chunk[-1]}" >> "$out/index.md"
+done
+for pid in "${montages[@]}"; do
+  wait "$pid" || { echo "montage failed" >&2; exit 1; }
 done
 echo "${#ids[@]} dialogs on $sheet sheets in $out"

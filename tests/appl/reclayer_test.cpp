@@ -23,7 +23,10 @@
 #include "lib_fld/fs_code.h"
 #include "lib_fld/fs_fact.h"
 #include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_index.h"
+#include "lib_fld/fs_job.h"
 #include "lib_fld/fs_road.h"
+#include "lib_fld/fs_stn.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
 #include "mmii/ptiditer.h"
@@ -459,6 +462,261 @@ TEST_F(RecordLayerTest, ANewJobTakesTheOrientationInForceAndLeavesItAsItWas)
     record('d');
     EXPECT_EQ(std::vector<double>{AZIMUTH}, orientations("SITE-2026-NORTH")) << "no second orientation";
     EXPECT_DOUBLE_EQ(AZIMUTH, value(426));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A set-up made in one job, then another job made current: the job that
+// records under the orientation takes the run that set it, as it stands in
+// the set-up's job (its target with the coordinates, its live sight, its
+// result, each with the run's ids and time stamp), so that its own
+// observations hold their back sight. Without such a run (the station is
+// no longer the one in force, the set-up's job is gone, the orientation
+// was set without a sight) the job gets the record layer's own
+// orientation, a target without coordinates and no sight.
+class OrientationRunCopyTest : public RecordLayerTest {
+protected:
+    static constexpr double AZIMUTH = 4.0712;
+    static constexpr double HZ = 0.8810;
+    static constexpr double V = 4.6110; // face II
+    static constexpr double SLOPE = 412.377;
+    static constexpr double REFLECTOR = 1.6;
+    // The run's records: stored on one day, the points on another.
+    static DateTimeC runTime() { return DateTimeC(2026, 3, 9, 10, 14, 52); }
+
+    void SetUp() override
+    {
+        RecordLayerTest::SetUp();
+        inForce();
+        postDistance(80.0);
+    }
+    // The station and the orientation in force: the set-up in face II.
+    static void inForce()
+    {
+        setText(912, "STN-NORTH-1001");
+        ASSERT_EQ(RC_OK, SPL_SetSysValue(84, 2612345.678, false));
+        ASSERT_EQ(RC_OK, SPL_SetSysValue(85, 1234567.891, false));
+        ASSERT_EQ(RC_OK, SPL_SetSysValue(86, 456.789, false));
+        ASSERT_EQ(RC_OK, SPL_SetSysValue(88, 1.55, false));
+        setText(72, "BS-SOUTH-2002");
+        ASSERT_EQ(RC_OK, SPL_SetSysValue(426, AZIMUTH, false));
+        setStatus(121, 1);
+    }
+
+    template <class RecordT>
+    static void storeInJob(RecordT& io_record, const char* i_pcJob, char i_applId, char i_subApplId)
+    {
+        setRecordHeader(io_record, i_pcJob, i_applId, i_subApplId);
+        io_record.setDateTime(runTime());
+        ASSERT_TRUE(io_record.store());
+    }
+    // The station in force and a set orientation's run on the back sight,
+    // as set orientation started from TAC stores it: the target, a reading
+    // taken again (the first one deleted), the result and a residual.
+    static void storeRun(const char* i_pcJob)
+    {
+        FSStationC station;
+        station.setPtId("STN-NORTH-1001");
+        station.setEast(2612345.678);
+        station.setNorth(1234567.891);
+        station.setHeight(456.789);
+        station.setInstrumentHeight(1.55);
+        storeInJob(station, i_pcJob, 'n', 's');
+        FSOriTargetC target;
+        target.setPtId("BS-SOUTH-2002");
+        target.setEast(2612101.004);
+        target.setNorth(1234221.317);
+        target.setHeight(450.125);
+        target.setCode("PILLAR");
+        storeInJob(target, i_pcJob, 'n', 'g');
+        for (const double hz : {HZ + 0.01, HZ}) {
+            FSMeasurementC sight;
+            sight.setPtId("BS-SOUTH-2002");
+            sight.setHz(hz);
+            sight.setV(V);
+            sight.setSlopeDist(SLOPE);
+            sight.setReflectorHeight(REFLECTOR);
+            sight.setIsDistanceAvailable(true);
+            sight.setCorrFlag173(true);
+            sight.setCorrFlag171(true);
+            storeInJob(sight, i_pcJob, 'n', 'g');
+            if (hz != HZ) {
+                sight.logDelete();
+            }
+        }
+        FSOrientationResultC result;
+        result.setPtId("BS-SOUTH-2002");
+        result.setHzOrientation(AZIMUTH);
+        result.setFace(false);
+        result.setValue2(1);
+        result.setValue3(0.00031);
+        result.setValue4(HUGE_VAL);
+        storeInJob(result, i_pcJob, 'n', 'g');
+        FSOriResidualC residual;
+        residual.setPtId("BS-SOUTH-2002");
+        storeInJob(residual, i_pcJob, 'n', 'g');
+    }
+    // The records of the job from its last station on.
+    static std::vector<RecS> fromLastStation(const char* i_pcJob)
+    {
+        const std::vector<RecS> all = records(i_pcJob);
+        auto last = all.end();
+        for (auto it = all.begin(); it != all.end(); ++it) {
+            if (it->type == FSItemC::FS_STATION) {
+                last = it;
+            }
+        }
+        return last == all.end() ? std::vector<RecS>{} : std::vector<RecS>(last, all.end());
+    }
+    static std::vector<RecS> copiedRun()
+    {
+        return {RecS(FSItemC::FS_STATION, 0, true), RecS(FSItemC::FS_ORI_TARGET, 'g'),
+                RecS(FSItemC::FS_MEASUREMENT, 'g', false, "BS-SOUTH-2002"),
+                RecS(FSItemC::FS_ORIENTATION_RESULT, 'g'), RecS(FSItemC::FS_MEASUREMENT, 0, false, "A9")};
+    }
+    static std::vector<RecS> ownOrientation(bool i_bFlag)
+    {
+        return {RecS(FSItemC::FS_STATION, 0, i_bFlag), RecS(FSItemC::FS_ORI_TARGET),
+                RecS(FSItemC::FS_ORIENTATION_RESULT), RecS(FSItemC::FS_MEASUREMENT, 0, false, "A9")};
+    }
+};
+
+TEST_F(OrientationRunCopyTest, ANewJobTakesTheRunThatSetTheOrientationAsItStands)
+{
+    setText(913, "SET-UP");
+    record('d');
+    storeRun("SET-UP");
+    const FSAddressC original = lastOfType("SET-UP", FSItemC::FS_ORIENTATION_RESULT);
+
+    setText(913, "POINTS");
+    s_pointId = WStringC("A9");
+    record('d');
+    ASSERT_EQ(copiedRun(), fromLastStation("POINTS"));
+    EXPECT_EQ("A10", pointId());
+
+    FSOriTargetC target;
+    ASSERT_TRUE(target.restore(lastOfType("POINTS", FSItemC::FS_ORI_TARGET)));
+    EXPECT_STREQ("BS-SOUTH-2002", target.getPtId());
+    EXPECT_DOUBLE_EQ(2612101.004, target.getEast());
+    EXPECT_DOUBLE_EQ(1234221.317, target.getNorth());
+    EXPECT_DOUBLE_EQ(450.125, target.getHeight());
+    EXPECT_STREQ("PILLAR", target.getText2());
+    EXPECT_EQ('n', target.getApplicationId());
+    EXPECT_EQ(runTime().getValue(), target.getTimeStamp().getValue());
+
+    FSMeasurementC sight;
+    const FSFileIndexC& index = FSFileIndexC::shared("POINTS", FSItemC::MEASUREMENT);
+    ASSERT_TRUE(sight.restore(index.address(index.ordinalOf(target.getRecId()) + 1)));
+    EXPECT_STREQ("BS-SOUTH-2002", sight.getPtId());
+    EXPECT_DOUBLE_EQ(HZ, sight.getHz()) << "the reading taken again, not the deleted one";
+    EXPECT_DOUBLE_EQ(V, sight.getV());
+    EXPECT_DOUBLE_EQ(SLOPE, sight.getSlopeDist());
+    EXPECT_DOUBLE_EQ(REFLECTOR, sight.getReflectorHeight());
+    EXPECT_TRUE(sight.getCorrFlag173() && sight.getCorrFlag171() && !sight.getCorrFlag178());
+    EXPECT_EQ('n', sight.getApplicationId());
+    EXPECT_EQ('g', sight.getSubApplicationId());
+    EXPECT_EQ(runTime().getValue(), sight.getTimeStamp().getValue());
+
+    FSOrientationResultC result;
+    FSOrientationResultC first;
+    ASSERT_TRUE(result.restore(lastOfType("POINTS", FSItemC::FS_ORIENTATION_RESULT)));
+    ASSERT_TRUE(first.restore(original));
+    EXPECT_STREQ("BS-SOUTH-2002", result.getPtId());
+    EXPECT_DOUBLE_EQ(AZIMUTH, result.getValue1());
+    EXPECT_FALSE(result.getFace());
+    EXPECT_DOUBLE_EQ(first.getValue3(), result.getValue3());
+    EXPECT_EQ('n', result.getApplicationId());
+    EXPECT_EQ(runTime().getValue(), result.getTimeStamp().getValue());
+    EXPECT_EQ(lastOfType("POINTS", FSItemC::FS_STATION), result.getStationRecId());
+
+    // The copy holds: the next point is recorded alone.
+    const std::size_t before = records("POINTS").size();
+    record('d');
+    EXPECT_EQ(before + 1, records("POINTS").size());
+    EXPECT_DOUBLE_EQ(AZIMUTH, value(426));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A job that holds an earlier set-up's orientation gets the run after its
+// new station: its last orientation is another.
+TEST_F(OrientationRunCopyTest, AJobOfAnEarlierSetUpTakesTheRunAfterItsNewStation)
+{
+    setText(913, "EARLIER");
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(88, 1.42, false));
+    setText(72, "OLD-BS");
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(426, 1.25, false));
+    record('d');
+    ASSERT_EQ(ownOrientation(true), fromLastStation("EARLIER"));
+
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(88, 1.55, false));
+    setText(72, "BS-SOUTH-2002");
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(426, AZIMUTH, false));
+    setText(913, "SET-UP");
+    record('d');
+    storeRun("SET-UP");
+
+    setText(913, "EARLIER");
+    s_pointId = WStringC("A9");
+    record('d');
+    std::vector<RecS> expected = copiedRun();
+    expected.front().bFlag = false;
+    EXPECT_EQ(expected, fromLastStation("EARLIER"));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// The station set again in the set-up's job: the job holds the run already,
+// and its new station takes the record layer's own orientation.
+TEST_F(OrientationRunCopyTest, TheSetUpsOwnJobIsNotGivenItsRunAgain)
+{
+    setText(913, "SET-UP");
+    record('d');
+    storeRun("SET-UP");
+    FSStationC again;
+    again.setPtId("STN-NORTH-1001");
+    again.setEast(2612345.678);
+    again.setNorth(1234567.891);
+    again.setHeight(456.789);
+    again.setInstrumentHeight(1.55);
+    storeInJob(again, "SET-UP", 'n', 's');
+    s_pointId = WStringC("A9");
+    record('d');
+    std::vector<RecS> expected = ownOrientation(false);
+    expected.front().subAppl = 's';
+    EXPECT_EQ(expected, fromLastStation("SET-UP"));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// Where no run holds the orientation in force from the station in force the
+// job gets the record layer's own orientation, as before.
+TEST_F(OrientationRunCopyTest, WithoutTheRunTheJobGetsTheLayersOwnOrientation)
+{
+    struct CaseS {
+        const char* what;
+        std::function<void()> change;
+    };
+    const CaseS cases[] = {
+        {"the instrument height changed since", [] { ASSERT_EQ(RC_OK, SPL_SetSysValue(88, 1.60, false)); }},
+        {"another station in force", [] { setText(912, "STN-NORTH-1002"); }},
+        {"the orientation turned since", [] { ASSERT_EQ(RC_OK, SPL_SetSysValue(426, AZIMUTH + 0.0001, false)); }},
+        {"the orientation taken in the other face", [] { setStatus(121, 0); }},
+        {"the set-up's job deleted", [] { ASSERT_TRUE(FSJobC::deleteJob("SET-UP")); }},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.what);
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        inForce();
+        setText(913, "SET-UP");
+        record('d');
+        storeRun("SET-UP");
+        c.change();
+        setText(913, "POINTS");
+        s_pointId = WStringC("A9");
+        record('d');
+        EXPECT_EQ(ownOrientation(true), fromLastStation("POINTS"));
+        FSOriTargetC target;
+        ASSERT_TRUE(target.restore(lastOfType("POINTS", FSItemC::FS_ORI_TARGET)));
+        EXPECT_FALSE(target.getEast() < HUGE_VAL);
+    }
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 

@@ -2,8 +2,10 @@
 // compiler with dialog 100 shown by the onboard software on the face, and
 // the UI package of every program started on its main menu. The pictures
 // are saved into the build tree; the README's (docs/quarlo-main-menu.png)
-// is the second.
+// is the second, and it is compared with the committed one.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +30,23 @@ using Screenshot = support::QuietTest;
         }
     }
     return dark;
+}
+
+// The pixels in which two pictures differ; every pixel when their sizes do.
+[[maybe_unused]] long differingPixels(const QImage& i_a, const QImage& i_b)
+{
+    if (i_a.size() != i_b.size()) {
+        return static_cast<long>(std::max(i_a.width(), i_b.width())) * std::max(i_a.height(), i_b.height());
+    }
+    const QImage a = i_a.convertToFormat(QImage::Format_RGB32);
+    const QImage b = i_b.convertToFormat(QImage::Format_RGB32);
+    long differ = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            differ += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return differ;
 }
 
 TEST_F(Screenshot, MainWindowShowsDialog100OfTheDefaultPackage)
@@ -83,6 +102,15 @@ TEST_F(Screenshot, StartedOnTheUiPackageTheInstrumentShowsItsMainMenu)
         const QImage shot = app.mainFrame()->grab().toImage();
         QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
         EXPECT_TRUE(shot.save(QStringLiteral(SCREENSHOT_DIR "/quarlo-main-menu.png")));
+#ifdef DOCS_DIR
+        // The README shows this picture: a main menu drawn otherwise (an
+        // entry renamed in the package) fails until the picture follows.
+        const QImage readme(QStringLiteral(DOCS_DIR "/quarlo-main-menu.png"));
+        ASSERT_FALSE(readme.isNull()) << "docs/quarlo-main-menu.png cannot be read";
+        EXPECT_EQ(differingPixels(readme, shot), 0)
+            << "docs/quarlo-main-menu.png is not the window the build draws: copy " SCREENSHOT_DIR
+               "/quarlo-main-menu.png over it";
+#endif
         EXPECT_EQ(form.view().stopSimulator(), 0);
     }
     pCore->drainQueues();

@@ -1,8 +1,11 @@
 #include "appl/com/com_rec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
@@ -558,6 +561,19 @@ StationPlaceS recordedStationPlace()
     return {stored(SYS_STATION_EAST), stored(SYS_STATION_NORTH), stored(SYS_STATION_HEIGHT)};
 }
 
+// The station record holds the station in force: its id, its place as the
+// record layer records it and the instrument height.
+bool holdsStationInForce(const FSStationC& i_record)
+{
+    const SysTextS stationId(SYS_STATION_ID);
+    const StationPlaceS place = recordedStationPlace();
+    return std::strcmp(i_record.getPtId(), stationId.m_sz) == 0 &&
+           isNear(i_record.getEast(), place.m_east, STATION_TOLERANCE) &&
+           isNear(i_record.getNorth(), place.m_north, STATION_TOLERANCE) &&
+           isNear(i_record.getHeight(), place.m_height, STATION_TOLERANCE) &&
+           isNear(i_record.getInstrHeight(), stored(SYS_INSTRUMENT_HEIGHT), STATION_TOLERANCE);
+}
+
 } // namespace
 
 bool ensureStationRecord(char i_applId, char i_subApplId, FSAddressC& io_station)
@@ -568,13 +584,7 @@ bool ensureStationRecord(char i_applId, char i_subApplId, FSAddressC& io_station
         return recordStation(i_applId, i_subApplId, true);
     }
     FSStationC record;
-    const SysTextS stationId(SYS_STATION_ID);
-    const StationPlaceS place = recordedStationPlace();
-    if (record.restore(last) && std::strcmp(record.getPtId(), stationId.m_sz) == 0 &&
-        isNear(record.getEast(), place.m_east, STATION_TOLERANCE) &&
-        isNear(record.getNorth(), place.m_north, STATION_TOLERANCE) &&
-        isNear(record.getHeight(), place.m_height, STATION_TOLERANCE) &&
-        isNear(record.getInstrHeight(), stored(SYS_INSTRUMENT_HEIGHT), STATION_TOLERANCE)) {
+    if (record.restore(last) && holdsStationInForce(record)) {
         io_station = last;
         return true;
     }
@@ -613,20 +623,158 @@ bool writeStationRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag)
     return storeOrShow(record, i_bHeaderFlag);
 }
 
+namespace {
+
+// The records of the orientation run that stored the result at the
+// address, in their order: the back sights' targets and their live
+// measurements (sub-application 103) stored before it, back to the record
+// that began the set-up (its station, an earlier result, a measurement of
+// another kind). What the run stored beside them (residuals, corrections,
+// deleted readings) is passed over. Empty when the result has no sight
+// before it: one the record layer wrote for the circle in force.
+std::vector<FSAddressC> runOf(const FSAddressC& i_result)
+{
+    std::vector<FSAddressC> run;
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    const char* const pFileName = pFBM != nullptr ? pFBM->getFileName(i_result) : nullptr;
+    if (pFileName == nullptr) {
+        return run;
+    }
+    const FSFileIndexC& index = FSFileIndexC::shared(pFileName, FSItemC::MEASUREMENT);
+    bool bSight = false;
+    for (int n = index.ordinalOf(i_result) - 1; n >= 0; --n) {
+        const FSAddressC address = index.address(n);
+        const std::uint8_t type = index.type(n);
+        if (FSFileIndexC::isDeleted(address) || type == FSItemC::FS_ORI_RESIDUAL ||
+            type == FSItemC::FS_CORRECTIONS) {
+            continue;
+        }
+        FSMeasurementC::SearchFieldsT fields;
+        const bool bRunSight = type == FSItemC::FS_MEASUREMENT && index.searchFields(n, fields) &&
+                               fields.nSubApplicationId == FSMeasurementC::SUB_APPL_ORIENTATION;
+        if (type != FSItemC::FS_ORI_TARGET && !bRunSight) {
+            break;
+        }
+        bSight = bSight || bRunSight;
+        run.push_back(address);
+    }
+    if (!bSight) {
+        run.clear();
+    }
+    std::reverse(run.begin(), run.end());
+    return run;
+}
+
+// The run that set the orientation in force from the station in force, for
+// a job that holds none: the newest orientation result of the instrument's
+// jobs that holds that orientation, whose station record holds that station
+// and that has a run before it, with that run (its result last). A result
+// the record layer wrote for the circle in force has none. Empty when the
+// job holds such a run itself (the station set again after its set-up), or
+// when there is none: its job was deleted, or a program set the circle
+// without a run.
+std::vector<FSAddressC> runInForce(const char* i_pcJobName)
+{
+    std::vector<FSAddressC> newest;
+    std::uint32_t newestTime = 0;
+    FSJobIteratorC jobs;
+    jobs.setWrap(false);
+    for (bool bJob = jobs.first(false); bJob; bJob = jobs.next()) {
+        const char* const pcJob = jobs.getName();
+        if (pcJob == nullptr) {
+            continue;
+        }
+        const FSFileIndexC& index = FSFileIndexC::shared(pcJob, FSItemC::MEASUREMENT);
+        const std::vector<int> results = index.ofType(FSItemC::FS_ORIENTATION_RESULT);
+        for (auto n = results.rbegin(); n != results.rend(); ++n) {
+            const FSAddressC address = index.address(*n);
+            FSOrientationResultC result;
+            FSStationC station;
+            if (FSFileIndexC::isDeleted(address) || !orientationMatches(address) || !result.restore(address) ||
+                !station.restore(result.getStationRecId()) || station.isLogDeleted() ||
+                !holdsStationInForce(station)) {
+                continue;
+            }
+            std::vector<FSAddressC> run = runOf(address);
+            if (run.empty()) {
+                continue;
+            }
+            if (std::strcmp(pcJob, i_pcJobName) == 0) {
+                return {};
+            }
+            // The newest in the job is its last; an invalid time stamp is
+            // older than any other.
+            const std::uint32_t time = result.getTimeStamp().getValue();
+            const std::uint32_t known = time == DateTimeC::INVALID_TIME ? 0 : time;
+            if (newest.empty() || known > newestTime) {
+                run.push_back(address);
+                newest = std::move(run);
+                newestTime = known;
+            }
+            break;
+        }
+    }
+    return newest;
+}
+
+// A copy of the record at the address into the job: the same fields, time
+// stamp, application and sub-application ids.
+template <class RecordT>
+bool copyInto(const FSAddressC& i_address, const char* i_pcJobName)
+{
+    RecordT record;
+    return record.restore(i_address) && record.setJobName(i_pcJobName) && record.store();
+}
+
+// The run copied into the job in the order it was stored, so that the job
+// holds the back sights that set the orientation it records under.
+bool copyRun(const std::vector<FSAddressC>& i_run, const char* i_pcJobName)
+{
+    bool bOk = true;
+    for (const FSAddressC& address : i_run) {
+        switch (FSItemC::getItemType(address)) {
+        case FSItemC::FS_ORI_TARGET:
+            bOk = bOk && copyInto<FSOriTargetC>(address, i_pcJobName);
+            break;
+        case FSItemC::FS_MEASUREMENT:
+            bOk = bOk && copyInto<FSMeasurementC>(address, i_pcJobName);
+            break;
+        default:
+            bOk = bOk && copyInto<FSOrientationResultC>(address, i_pcJobName);
+            break;
+        }
+    }
+    if (!bOk) {
+        ErrMsg6040C box;
+        box.runModal();
+    }
+    return bOk;
+}
+
+} // namespace
+
 bool ensureOrientationRecord(char i_applId, char i_subApplId, const FSAddressC& i_station)
 {
     const SysTextS job(SYS_CURRENT_JOB);
     const FSAddressC last = lastOfType(job.m_sz, FSItemC::FS_ORIENTATION_RESULT);
+    if (last.isValid() && orientationMatches(last) && orientationStationMatches(job.m_sz, last, i_station)) {
+        return true;
+    }
+    // The job records under an orientation set in another job: it takes the
+    // run that set it, so that a reduction of the job's own observations
+    // finds its back sights.
+    if (toJob()) {
+        const std::vector<FSAddressC> run = runInForce(job.m_sz);
+        if (!run.empty()) {
+            return copyRun(run, job.m_sz);
+        }
+    }
     if (!last.isValid()) {
         // A job without an orientation takes the one in force: the Hz of the
         // point being recorded is no azimuth, and writing it as the
         // orientation would turn every later point, in this job and in the
         // jobs recorded before it.
         setSystemCoordinates(HUGE_VAL, HUGE_VAL, HUGE_VAL);
-        return writeOrientationRecords(i_applId, i_subApplId, false, 0.0);
-    }
-    if (orientationMatches(last) && orientationStationMatches(job.m_sz, last, i_station)) {
-        return true;
     }
     return writeOrientationRecords(i_applId, i_subApplId, false, 0.0);
 }
