@@ -19,6 +19,11 @@
 # - rec_first: set station oriented in face II, then set station on another
 #   point with no orientation, a point recorded with REC (angles only) on
 #   measure & record's page first, then points.
+# - ori_left: set station oriented in face II, then a set orientation on
+#   another back sight measured in face I and recorded, and left without
+#   its SET, then points;
+# - fst_left: the same set-up, then a free station's two targets measured
+#   and the free station left without storing, then points.
 # Each checks the blocks the text holds (a run alone after an empty block
 # of its station), that every SETUP's STN_NO names a FIX row at its
 # station's place, and that the PC puts every point and the staked point on
@@ -143,6 +148,9 @@ free_station() { # ids...
 # REC when asked, then the points, each recorded with ALL.
 measure_points() { # [rec]
     printf '%s\n' "key 1"
+    # After a free station left without storing, measure & record opens on
+    # its start dialog: START.
+    [ "$case" = fst_left ] && printf '%s\n' "run 300" "key F1" "run 300"
     local id e n h face
     if [ "${1:-}" = rec ]; then
         read -r id e n h face <<< "$ANGLES"
@@ -155,6 +163,28 @@ measure_points() { # [rec]
         echo "key F1"
     done
     printf '%s\n' "key ESC"
+}
+# A set orientation from TAC's start dialog on a back sight measured in
+# FACE and recorded, then left: YES to another point, ESC out to the main
+# menu without SET.
+ori_left() { # face, back sight
+    printf '%s\n' "key 2 F1" "key F4 F1 F1" "key $(keys "$2") ENTER" "run 300" "$(sight $(known "$2") "$1")" \
+        "key F3" "run 300" "key F1" "run 300"
+    for _ in 1 2 3 4; do printf '%s\n' "key ESC" "run 300"; done
+}
+# A free station on the targets measured with ALL in face I, then left
+# without storing (YES to the leave question), out to the main menu.
+free_station_left() { # ids...
+    printf '%s\n' "key 2 5 F1" "key $(keys $FREE) ENTER" "run 300" "key $(keys $HI) ENTER" "run 300" "key F3" "run 300"
+    local first=1
+    for id in "$@"; do
+        [ $first = 1 ] || echo "key F4 F1"
+        first=0
+        printf '%s\n' "key $(keys "$id") ENTER" "run 300" "key F2" "run 300" "key ENTER" "run 300" \
+            "$(sight $(known "$id") 1)" "key F1" "run 800"
+    done
+    printf '%s\n' "key ESC" "run 300" "key F1" "run 500"
+    for _ in 1 2 3; do printf '%s\n' "key ESC" "run 300"; done
 }
 pomu=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?" "serial ?")
 
@@ -174,6 +204,8 @@ typed_hz_all)
     add typed_hz_all 1 $(known ${BS[2]}); layout="/B|/T/PPPP" ;;
 rec_first)
     add set_station $STATION 2 ${BS[0]}; at $OTHER; add set_station $OTHER; layout="/B|RPPPP" ;;
+ori_left) add set_station $STATION 2 ${BS[0]}; add ori_left 1 ${BS[1]}; layout="/B/BPPPP" ;;
+fst_left) add set_station $STATION 2 ${BS[0]}; add free_station_left ${BS[1]} ${BS[2]}; layout="/B/BBPPPP" ;;
 *) echo "FAILED: no case $case"; exit 1 ;;
 esac
 if [ "$case" = rec_first ]; then add measure_points rec; else add measure_points; fi

@@ -1069,6 +1069,10 @@ std::int16_t PomuWriterC::writeSetups()
         std::size_t station;
         FSAddressC measurement;
         std::size_t resultsBefore;
+        // A sight of an orientation whose result was stored: a run. Sights
+        // of an orientation left without its result are rows like any
+        // other, and the circle stays that of the run before.
+        bool bRun;
     };
     struct MeasurementS {
         FSAddressC address;
@@ -1106,14 +1110,28 @@ std::int16_t PomuWriterC::writeSetups()
             measurements.push_back({address, stations.size(), results});
         }
     }
+    // Walking back in file order: a sight belongs to a run when a result
+    // follows it before the next measurement that is no such sight.
+    std::vector<bool> runSights(measurements.size(), false);
+    std::size_t resultsBeforeNextRow = results;
+    for (std::size_t k = measurements.size(); k-- > 0;) {
+        FSMeasurementC measurement;
+        const bool bSight = measurement.restore(measurements[k].address) && isOrientationRunSight(measurement);
+        if (bSight) {
+            runSights[k] = resultsBeforeNextRow > measurements[k].resultsBefore;
+        } else {
+            resultsBeforeNextRow = measurements[k].resultsBefore;
+        }
+    }
     std::vector<RowS> rows;
     rows.reserve(measurements.size());
-    for (const MeasurementS& m : measurements) {
+    for (std::size_t k = 0; k < measurements.size(); ++k) {
+        const MeasurementS& m = measurements[k];
         if (m.stationsBefore < stations.size() && laterStations[m.stationsBefore]) {
             FSMeasurementC measurement;
             if (measurement.restore(m.address) && isStoredBeforeItsStation(measurement) &&
                 stationLinkOf(measurement).m_station == stations[m.stationsBefore]) {
-                rows.push_back({m.stationsBefore, m.address, m.resultsBefore});
+                rows.push_back({m.stationsBefore, m.address, m.resultsBefore, runSights[k]});
                 continue;
             }
         }
@@ -1122,7 +1140,7 @@ std::int16_t PomuWriterC::writeSetups()
         const auto first = stations.rend() - static_cast<std::ptrdiff_t>(m.stationsBefore);
         const auto found = std::find(first, stations.rend(), link);
         if (found != stations.rend()) {
-            rows.push_back({static_cast<std::size_t>(stations.rend() - found) - 1, m.address, m.resultsBefore});
+            rows.push_back({static_cast<std::size_t>(stations.rend() - found) - 1, m.address, m.resultsBefore, runSights[k]});
         }
     }
     std::stable_sort(rows.begin(), rows.end(),
@@ -1157,7 +1175,7 @@ std::int16_t PomuWriterC::writeSetups()
                 continue;
             }
             // A run goes on while no result lies between its sights.
-            const bool bRun = isOrientationRunSight(measurement);
+            const bool bRun = pRow->bRun;
             const bool bRunGoesOn = bRun && pLastRun != nullptr && pLastRun->resultsBefore == pRow->resultsBefore;
             if (bRun && !bRunGoesOn) {
                 // The block before a run is empty: the station's first one,
