@@ -11,7 +11,7 @@
 #LM
 &L1.0
 @Ds
-// measured points (record code 10), with the point's code (word 41), empty where it has none
+// measured points (record code 10), with their code (word 41), empty where word 41 is
 $1400000"PtID,E,N,H,Code"
 $1710000"%s,%.3f,%.3f,%.3f,%s"011001011208000081208000082208000083011001041
 // fixed points (record code 14), with their code
