@@ -11,9 +11,9 @@
 #LM
 &L1.0
 @Ds
-// measured points (record code 10); their codes travel as code records, left out here
+// measured points (record code 10), with their code (word 41), empty where word 41 is
 $1400000"PtID,E,N,H,Code"
-$1710000"%s,%.3f,%.3f,%.3f,"011001011208000081208000082208000083
+$1710000"%s,%.3f,%.3f,%.3f,%s"011001011208000081208000082208000083011001041
 // fixed points (record code 14), with their code
 $1714000"%s,%.3f,%.3f,%.3f,%s"011001011208000081208000082208000083011001620
 

@@ -43,6 +43,36 @@ bool isBeforeDeletedCode(const char* i_pcJob, const FSAddressC& i_address)
            FSFileIndexC::isDeleted(index.address(next));
 }
 
+// Whether the point code at i_code belongs to a record that has no Zemf
+// line (a hidden point, a traverse side shot, a COGO stake-out result): the
+// record beside it that the one lookup of a point's code pairs it with.
+// Sent alone, its line would stand beside a neighbour, whose code a Zemf
+// reader would take it for.
+bool isCodeOfPointWithoutZemfLine(const char* i_pcJob, const FSAddressC& i_code)
+{
+    const FSFileIndexC& index = FSFileIndexC::shared(i_pcJob, FSItemC::MEASUREMENT);
+    const int ordinal = index.ordinalOf(i_code);
+    if (ordinal < 0) {
+        return false;
+    }
+    for (const int step : {-1, 1}) {
+        int n = ordinal + step;
+        while (index.type(n) == FSItemC::FS_ATTRIBUTES || index.type(n) == FSItemC::FS_MEAS_OFFSET) {
+            n += step;
+        }
+        const std::uint8_t type = index.type(n);
+        if (type != FSItemC::FS_HIDDENPOINT_TARGET && type != FSItemC::FS_TRV_SIDESHOT_MEAS &&
+            type != FSItemC::FS_COGO_STAKEOUT) {
+            continue;
+        }
+        FSAddressC code;
+        if (findOwnPointCode(index.address(n), code) && code == i_code) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // States of the export.
 constexpr std::int16_t ST_FILE_HEADER = 0;
 constexpr std::int16_t ST_JOB_HEADER = 1;
@@ -461,6 +491,15 @@ bool JobMeasC::publishRecord()
         break;
     }
     case TYPE_CODE: {
+        // In Zemf a code goes where its point's line goes: nowhere, or a
+        // placeholder where the point gets one.
+        if (m_bBuiltinZemf && isCodeOfPointWithoutZemfLine(m_jobName, m_recAddr)) {
+            FSCodeExtC code;
+            if (m_bPlaceholderLines && code.restore(m_recAddr) && isExportable(code)) {
+                m_states.push(ST_PLACEHOLDER);
+            }
+            return false;
+        }
         FSCodeExtC code;
         if (code.restore(m_recAddr) && isExportable(code)) {
             rc = publishCodeExtWords(&code, mode);

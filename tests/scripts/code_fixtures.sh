@@ -15,7 +15,7 @@ codeList=("serial CODE/SET/Site/1" "serial FORM/SET/1" "serial CODE/SND/1" "seri
     'serial 		"Height",	"KERB",	"0.15",	TEXT,	NO,	NO;' 'serial 		"Material",	"KERB",	"GRANITE",	TEXT,	NO,	NO;'
     'serial 		"Species",	"TREE",	"OAK",	TEXT,	NO,	NO;' "serial 		END ATTRIBUTES"
     "serial 	END CODELIST" "serial END DEFINITIONS" "serial $(printf '\032')")
-# "Coord order" on the settings page of FNC (its fourth page) switched to
+# "Code order" on the settings page of FNC (its fourth page) switched to
 # the other of its two values, SAVE: from a measuring page.
 codeAfter=("key FNC" "key F4 F4 F4 F4" "key F2" "key DOWN DOWN" "run 1" "key F2 F2" "key RIGHT" "key F3" "run 1600")
 # The coding program shows the current code (the list's first at the

@@ -2,7 +2,7 @@
 # The hidden point started from measure & record's FNC menu. A code taken
 # with FNC coding on its first prism page goes with the point it computes,
 # not with a prism: its code record follows the hidden point's record, with
-# the code before points ("Coord order" standard) and after them
+# the code before points ("Code order" standard) and after them
 # (extended), so the data manager, the format and Pomu give it to the
 # hidden point, and the next measure & record point has none. With records
 # to the interface nothing of the hidden point goes out, its code neither

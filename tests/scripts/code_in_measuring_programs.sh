@@ -3,7 +3,7 @@
 # height goes with the next point that program records, as measure &
 # record's does: area's first corner, missing line's second point, remote
 # height's remote point (recorded through its own sight); with the code
-# before the point ("Coord order" standard) or after it (extended). In the
+# before the point ("Code order" standard) or after it (extended). In the
 # job: the data manager shows the code beside the point, the format, Zemf
 # and Pomu give it to that point and to no other, and the next measure &
 # record point has none. Recorded to the interface, the code's line goes

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A code taken with FNC coding on stake-out's compute page goes with the
 # staked point, under the target's id that its stake-out point, measurement
-# and result share: with the code before the point ("Coord order"
+# and result share: with the code before the point ("Code order"
 # standard) the code lies between the stake-out point and the measurement,
 # extended right after the measurement, so the data manager shows it beside
 # the measurement and Zemf, the format and Pomu give it to the staked

@@ -5,7 +5,7 @@
 # measurement recorded without a code none. Station 1 in the millions,
 # oriented on 2; the code list "Site" (KERB: Height 0.15, Material GRANITE;
 # TREE: Species OAK), codes taken in the coding program (FNC 7). With the
-# code before the point ("Coord order" standard) and after it (extended):
+# code before the point ("Code order" standard) and after it (extended):
 # - 4170400901 with KERB, 4170400901 again with TREE, 4170400099 with KERB,
 #   4170400099 again without a code;
 # - the Zemf download, a format laid out as CSV with the code words (41-43)

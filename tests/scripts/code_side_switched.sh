@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # One point id recorded three times in measure & record: with the code
-# KERB, without a code, with the code TREE, and "Coord order" switched on
+# KERB, without a code, with the code TREE, and "Code order" switched on
 # the way: all three RECs with the code before the point, all three after
 # it, the first before and the others after, the first two after and the
-# third before. Each job is then downloaded with "Coord order" as the
+# third before. Each job is then downloaded with "Code order" as the
 # last REC left it and switched the other way: the format (code words
 # 41-43, attribute names 642-643), Zemf and Pomu (POINTS and THEMINFO)
 # give each measurement its own code and attributes, the uncoded one none.
@@ -26,7 +26,7 @@ knownStationSetup
 declare -A truth=([A]="2512531.214 5634744.870 311.402" [B]="2512538.750 5634731.105 311.655"
     [C]="2512544.018 5634719.992 311.930")
 ID=4170400500
-# "Coord order" switched from the main menu, through measure & record.
+# "Code order" switched from the main menu, through measure & record.
 switch=("key 1" "${codeAfter[@]}" "key ESC" "run 300")
 
 # From the main menu: the three RECs, each under the order its letter

@@ -3,7 +3,7 @@
 # measure & record with "Record to" switched to the interface on the
 # settings page, the code KERB taken (FNC 7), REC on 205 sends the code's
 # line right before the point's (code before the point) or right after it
-# ("Coord order" extended: code after the point), and the page's pending
+# ("Code order" extended: code after the point), and the page's pending
 # mark goes. Back on the job, 206 is recorded without a code: the job's
 # downloads (a format and Pomu) hold no code of 205 and none with 206.
 set -u
@@ -16,9 +16,9 @@ run() { printf '%s\n' "package $package" "sys short 30 1" "sys short 76 0" "sys 
     "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 
 # The settings page of FNC, SAVE at the end: "Record to" (its second page)
-# switched between the job and the interface, "Coord order" (its fourth,
+# switched between the job and the interface, "Code order" (its fourth,
 # status 138) switched from standard to extended, each when asked.
-settings() { # switch "Record to": yes|no, switch "Coord order": yes|no
+settings() { # switch "Record to": yes|no, switch "Code order": yes|no
     printf '%s\n' "key FNC" "key F4 F4 F4 F4" "key F2" "key DOWN DOWN" "run 1"
     [ "$1" = yes ] && printf '%s\n' "key RIGHT"
     printf '%s\n' "key F2 F2"

@@ -20,7 +20,7 @@ run() { printf '%s\n' "${start[@]}" "$@" | "$driver" 2>> "$work/err.txt" | grep 
 # FNC coding on the page shown, TAKE: the list's code KERB, pending.
 takeCode=("key FNC 7" "run 500" "key F2" "run 800")
 # FNC's settings page on a program's page, SAVE: "Record to" (its second
-# page) switched to the interface when asked, "Coord order" (its fourth,
+# page) switched to the interface when asked, "Code order" (its fourth,
 # status 138) to extended when asked. (The program menu opens only while
 # records go to the job.)
 settings() { # job|interface standard|extended

@@ -1,7 +1,7 @@
 // Coding: the texts of the current code (pending marker, the attribute
 // names of a blank code) and the code selection dialog, whose fields every
 // coding dialog shares (a program's test dialog has the same): code, description, the codes found, search pattern
-// and code number on the first page, the eight attributes on the next two.
+// and code number on the first page, the eight attributes on the pages after it.
 #include <cstdint>
 #include <iterator>
 
@@ -19,7 +19,6 @@ constexpr std::int32_t DLG_TEST_CODING = 9080;
 constexpr std::int16_t NOT_FOCUSED = 0;
 constexpr std::int16_t ROW = lay::LINE_HEIGHT;
 constexpr std::int16_t VALUE_X = lay::FIELD_X;
-constexpr std::int16_t ATTRIBUTE_VALUE_X = 116;
 constexpr std::int32_t STRING_OF_WIDTH = 2005;
 constexpr std::int32_t LIST_OF_WIDTH = 1011;
 
@@ -27,6 +26,9 @@ constexpr std::int32_t string(int i_width)
 {
     return STRING_OF_WIDTH + i_width;
 }
+
+// An attribute's name and value: sixteen characters each.
+constexpr std::int32_t ATTRIBUTE = string(16);
 
 struct TextS {
     std::int32_t m_id;
@@ -88,7 +90,10 @@ constexpr SoftkeyS SOFTKEYS[] = {
 };
 
 constexpr int NOF_ATTRIBUTES = 8;
-constexpr int ATTRIBUTES_A_PAGE = 4;
+// Each name on a line of its own with its value, sixteen characters whole,
+// under it at the display's right edge, as the data manager's code pages
+// show them.
+constexpr int ATTRIBUTES_A_PAGE = lay::linesFrom(0, true) / 2;
 
 std::int32_t field(std::int32_t i_base, std::int16_t i_offset)
 {
@@ -129,19 +134,20 @@ bool addCodePage(CLayout& io_layout, std::int32_t i_base)
 
 bool addAttributePages(CLayout& io_layout, std::int32_t i_base)
 {
+    const auto valueX = static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::valueWidth(ATTRIBUTE));
     bool bOk = true;
     for (int i = 0; i < NOF_ATTRIBUTES && bOk; ++i) {
         if (i % ATTRIBUTES_A_PAGE == 0) {
             bOk = io_layout.AddPage();
         }
-        const auto y = static_cast<std::int16_t>((i % ATTRIBUTES_A_PAGE) * ROW);
+        const auto y = static_cast<std::int16_t>(2 * (i % ATTRIBUTES_A_PAGE) * ROW);
         const auto focus = static_cast<std::int16_t>(i % ATTRIBUTES_A_PAGE + 1);
         bOk = bOk &&
-              io_layout.AddWidget(string(10), field(i_base, static_cast<std::int16_t>(12 + i)), 0, 0, 0, y,
+              io_layout.AddWidget(ATTRIBUTE, field(i_base, static_cast<std::int16_t>(12 + i)), 0, 0, 0, y,
                                   NOT_FOCUSED, NOT_FOCUSED) &&
-              io_layout.AddWidget(string(14), field(i_base, static_cast<std::int16_t>(20 + i)), 0, 0,
-                                  ATTRIBUTE_VALUE_X, y, focus, focus);
-        if (i % ATTRIBUTES_A_PAGE == ATTRIBUTES_A_PAGE - 1) {
+              io_layout.AddWidget(ATTRIBUTE, field(i_base, static_cast<std::int16_t>(20 + i)), 0, 0,
+                                  valueX, static_cast<std::int16_t>(y + ROW), focus, focus);
+        if (i % ATTRIBUTES_A_PAGE == ATTRIBUTES_A_PAGE - 1 || i == NOF_ATTRIBUTES - 1) {
             bOk = bOk && addSoftkeys(io_layout, i_base);
         }
     }

@@ -58,7 +58,7 @@ constexpr FieldS SETTINGS_FIELDS[] = {
     {SELECTION, 1212, u"Record form", true},  {SELECTION, 1213, u"Block names", true},
     {SELECTION, 1214, u"Hz collim.", true},     {SELECTION, 1215, u"Point ids", true},
     {SELECTION, 1218, u"Angle unit", true},   {SELECTION, 1217, u"Resolution", true},
-    {SELECTION, 1221, u"Pressure", true},     {SELECTION, 1223, u"Coord order", true},
+    {SELECTION, 1221, u"Pressure", true},     {SELECTION, 1223, u"Code order", true},
 };
 constexpr SoftkeyS SETTINGS_SOFTKEYS[] = {
     {MnuS1DlgC::DIALOG_ID + MnuS1DlgC::OFS_SK_PREVIOUS, u"PREV"},

@@ -300,7 +300,10 @@ void CodingApplC::record()
     } else {
         BusyStateAdgC busy(ADG_BUSY);
         busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+        // Gone out, the code is recorded as on the job; one the PC did not
+        // take stays pending for the next point.
         if (sendRecordTemplate("#CodeRec#", CODE_RECORD_BLOCK_CODE, "w") == 0) {
+            m_pApplData->setCodePending(false);
             showInterfaceInfo(true);
         }
     }
