@@ -20,7 +20,8 @@ newLine=("key 2" "key F4 F4 F2" "run 200" "key F3" "key $(keys 4170000000001)ENT
     "measure $(observe "${A[@]}")" "key F1 F2" "measure $(observe "${B[@]}")" "key F1 F2")
 leave=("key ESC" "run 300" "key F1" "run 300" "key ESC" "run 300")
 stored=("sys double 434" "sys double 435" "sys double 436" "sys double 437" "sys double 438" "sys double 439")
-# Set station on 2 (instrument height 1.550), oriented on 1 in face I.
+# Set station on 2 (instrument height 1.550), oriented on 1 in face I (the
+# fixed point of the two points 1 the search lists).
 fromTwo() { # E N H [T]
     local hz v sd
     read -r hz v sd <<< "$(trueSight $E2 $N2 $H2 $HI $HR "$1" "$2" "$3" 0)"
@@ -29,7 +30,7 @@ fromTwo() { # E N H [T]
         printf "%.12f %.12f %.6f 1 0 rad\n", hz, v, sd - 0.004 }'
 }
 onTwo=("key 2 F1 F3" "key 2 ENTER" "run 300" "key F1 ENTER" "run 300" "key 1 . 5 5 0 ENTER" "run 300" "key F2"
-    "run 800" "key F4 F1 F1" "key 1 ENTER" "run 300" "measure $(fromTwo $E0 $N0 $H0)" "key F3 F2" "run 800"
+    "run 800" "key F4 F1 F1" "key 1 ENTER" "run 300" "key ENTER" "run 300" "measure $(fromTwo $E0 $N0 $H0)" "key F3 F2" "run 800"
     "key ESC ESC" "sys string 912" "sys double 84")
 # CONT, the as-built sight of Q from 2 (DIST, REC), leaving; the job's
 # observations in Pomu.
