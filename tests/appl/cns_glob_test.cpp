@@ -49,6 +49,10 @@ protected:
     void TearDown() override
     {
         m_cns.reset();
+        // The engine's set-ups mark the line's system as the program would;
+        // no program leaves here to clear it.
+        markLineSystem(false);
+        markZeroedSetUp(false);
         shutDown();
     }
 
@@ -319,7 +323,6 @@ TEST_F(ConstructionEngine, AFailedHeightStepKeepsTheZeroedSetUpsMark)
     ASSERT_TRUE(c.computeStation());
     EXPECT_FALSE(isZeroedSetUpInForce());
     EXPECT_TRUE(isLineSystemInForce());
-    markLineSystem(false);
 }
 
 // An unreadable height difference reaches the kernel as its own unset
