@@ -327,6 +327,7 @@ TEST_F(HipApplTest, UnderConstructionsZeroedSetUpTheResultShowsNoCoordinates)
         MarkS(const MarkS&) = delete;
         MarkS& operator=(const MarkS&) = delete;
     } zeroed;
+    ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));
     startAtFirstPrism();
     firstPrismTaken();
     secondPrismTaken(201.0);
