@@ -718,7 +718,11 @@ TEST_F(CnsTest, AfterAFaceTwoSetUpTheLineIsKeptInTheJobAndContinuingItSetsTheLin
         }
         ASSERT_EQ(jobFace, boxtest::status(121));
 
-        // A face-I sight of bearing 0.3 under the job's circle, then CONT.
+        // CONT from the line as a line of job points stores it (its truth):
+        // a face-I sight of bearing 0.3 under the job's circle.
+        for (std::uint16_t i = 0; i < 6; ++i) {
+            ASSERT_EQ(RC_OK, olmetSetSysDouble(static_cast<std::uint16_t>(434 + i), line[i], 0));
+        }
         postMeasurement(0.3, M_PI / 2, true, 10.0, 0);
         settle();
         startConstruction();
