@@ -396,6 +396,7 @@ TEST_F(CnsTest, EscWhileMeasuringAsksAndRestoresTheStationWhenLeaving)
 {
     startNewLine();
     measureAndRecord(0.0, 10.0);
+    EXPECT_TRUE(isZeroedSetUpInForce());
     press(SimTest::OS_KEY_ESC);
     EXPECT_EQ(CnsMsg9700C::DIALOG_ID, shownId());
     press(OS_KEY_F2);
@@ -403,6 +404,7 @@ TEST_F(CnsTest, EscWhileMeasuringAsksAndRestoresTheStationWhenLeaving)
     press(SimTest::OS_KEY_ESC);
     press(OS_KEY_F1);
     EXPECT_EQ(nullptr, appl());
+    EXPECT_FALSE(isZeroedSetUpInForce()) << "left after NEW, the zeroed set-up's mark is gone";
     EXPECT_EQ(1000.0, boxtest::sysValue(84));
     EXPECT_EQ(2000.0, boxtest::sysValue(85));
     EXPECT_EQ(100.0, boxtest::sysValue(86));
@@ -428,11 +430,14 @@ TEST_F(CnsTest, LeavingALineOfNewPointsGivesTheJobSetUpBack)
     const double stationAlong = boxtest::sysValue(85);
     const double stationOffset = boxtest::sysValue(84);
     ASSERT_NEAR(std::fmod(M_PI / 2 + 1.25 * M_PI, 2 * M_PI), hzInLine, 1e-6) << "the line runs at 135 deg";
+    EXPECT_FALSE(isZeroedSetUpInForce());
+    EXPECT_TRUE(isLineSystemInForce());
 
     press(SimTest::OS_KEY_ESC);
     ASSERT_EQ(CnsMsg9700C::DIALOG_ID, shownId());
     press(OS_KEY_F1);
     ASSERT_EQ(nullptr, appl());
+    EXPECT_FALSE(isLineSystemInForce()) << "the line's system ends with the program";
     const std::pair<std::uint16_t, double> setUp[] = {{84, 1000.0}, {85, 2000.0}, {86, 100.0}, {88, 1.6}, {426, jobOrientation}};
     for (const auto& [id, value] : setUp) {
         EXPECT_EQ(value, boxtest::sysValue(id)) << id;
@@ -685,6 +690,56 @@ TEST_F(CnsTest, ConstructionsCircleIsForFaceOneAndLeavingGivesTheJobsFaceBack)
     }
 }
 
+// The line's Hz readings are taken under the set-up it kept: after one
+// whose circle was set in face II, a face-I sight reads its bearing plus
+// half a circle. The line is kept in the job's system all the same, and
+// continuing it turns the circle from there: the same sight reads the same
+// Hz in the line's system after a set-up in either face, and leaving gives
+// the job's reading back.
+TEST_F(CnsTest, AfterAFaceTwoSetUpTheLineIsKeptInTheJobAndContinuingItSetsTheLinesCircle)
+{
+    const auto leave = [this] {
+        press(SimTest::OS_KEY_ESC);
+        press(OS_KEY_F1);
+        ASSERT_EQ(nullptr, appl());
+    };
+    for (const std::int16_t jobFace : {1, 0}) {
+        SCOPED_TRACE(jobFace == 1 ? "the job's set-up in face II" : "in face I");
+        freshJob();
+        boxtest::setStatus(121, jobFace);
+        setUpLine();
+        const double stationAlong = boxtest::sysValue(85);
+        const double stationOffset = boxtest::sysValue(84);
+        leave();
+        // P10 north of S, P11 east of it (the prism constant adds 4 mm).
+        const double line[6] = {1000.0, 2010.004, 100.1, 1010.004, 2000.0, 100.1};
+        for (std::uint16_t i = 0; i < 6; ++i) {
+            EXPECT_NEAR(line[i], boxtest::sysValue(static_cast<std::uint16_t>(434 + i)), 1e-4) << 434 + i;
+        }
+        ASSERT_EQ(jobFace, boxtest::status(121));
+
+        // CONT from the line as a line of job points stores it (its truth):
+        // a face-I sight of bearing 0.3 under the job's circle.
+        for (std::uint16_t i = 0; i < 6; ++i) {
+            ASSERT_EQ(RC_OK, olmetSetSysDouble(static_cast<std::uint16_t>(434 + i), line[i], 0));
+        }
+        postMeasurement(0.3, M_PI / 2, true, 10.0, 0);
+        settle();
+        startConstruction();
+        press(OS_KEY_F4);
+        ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+        EXPECT_NEAR(std::fmod(0.3 - 0.75 * M_PI + 2 * M_PI, 2 * M_PI), boxtest::sysValue(21), 1e-6)
+            << "the sight's bearing in the line's system (the line runs at 135 deg)";
+        EXPECT_EQ(0, boxtest::status(121));
+        EXPECT_NEAR(stationAlong, boxtest::sysValue(85), 1e-4);
+        EXPECT_NEAR(stationOffset, boxtest::sysValue(84), 1e-4);
+        leave();
+        EXPECT_NEAR(std::fmod(0.3 + jobFace * M_PI, 2 * M_PI), boxtest::sysValue(21), 1e-6)
+            << "the reading under the job's circle again";
+        EXPECT_EQ(jobFace, boxtest::status(121));
+    }
+}
+
 // A line point given by its entry dialog is measured and recorded under the
 // id given there, whatever the measuring dialog would propose; the first
 // as-built point then takes the id after the line's end, and the one after
@@ -790,6 +845,7 @@ TEST_F(CnsTest, AStopAtAnyStageLeavesTheInstrumentAsLeavingDoes)
         stopAndStart();
         const std::size_t written = applIdsOf(FSItemC::FS_STATION).size() - stations;
         EXPECT_FALSE(isZeroedSetUpInForce()) << "the zeroed set-up ends with the program";
+        EXPECT_FALSE(isLineSystemInForce()) << "and so does the line's system";
         switch (c.left) {
         case JOB_STATION:
             EXPECT_EQ(1000.0, boxtest::sysValue(84));

@@ -14,6 +14,8 @@
 #include "appl/engine_fixture.h"
 #include "appl/cns/cns_sysstore.h"
 #include "appl/com/com_func.h"
+#include "appl/com/com_rec.h"
+#include "appl/com/com_zeroset.h"
 #include "appl/com/rli_point.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
@@ -47,6 +49,10 @@ protected:
     void TearDown() override
     {
         m_cns.reset();
+        // The engine's set-ups mark the line's system as the program would;
+        // no program leaves here to clear it.
+        markLineSystem(false);
+        markZeroedSetUp(false);
         shutDown();
     }
 
@@ -282,6 +288,41 @@ TEST_F(ConstructionEngine, AFailedPositionStepChangesNoStationAndWritesNothing)
     EXPECT_EQ(7.0, value(84));
     EXPECT_EQ(1.125817664, value(21));
     EXPECT_TRUE(records().empty());
+}
+
+// The zeroed set-up stays marked until the station is computed: a failed
+// height step leaves the zeroed station in force, and a station recorded
+// under it then has no place rather than 0/0/0. Computed, the mark goes and
+// the line's system is in force.
+TEST_F(ConstructionEngine, AFailedHeightStepKeepsTheZeroedSetUpsMark)
+{
+    measureTheLine(true, true);
+    CnsGlobalC& c = *m_cns;
+    // Both line heights given, no height difference measured.
+    c.m_StartPt_DH = U;
+    c.m_EndPt_DH = U;
+    for (const std::uint16_t id : {84, 85, 86}) {
+        setDouble(id, 0.0);
+    }
+    ASSERT_EQ(RC_OK, olmetSetSysString(912, "const_A1"));
+    markZeroedSetUp(true);
+    EXPECT_FALSE(c.computeStation());
+    EXPECT_TRUE(isZeroedSetUpInForce());
+    EXPECT_FALSE(isLineSystemInForce());
+    EXPECT_EQ(0.0, value(84));
+    ASSERT_TRUE(writeStationRecord(ApplIdMeasRec, 0, false));
+    ASSERT_FALSE(records().empty());
+    FSStationC station;
+    ASSERT_TRUE(station.restore(records().back()));
+    EXPECT_STREQ("const_A1", station.getPtId());
+    EXPECT_EQ(U, station.getEast());
+    EXPECT_EQ(U, station.getNorth());
+    EXPECT_EQ(U, station.getHeight());
+
+    measureTheLine(true, true);
+    ASSERT_TRUE(c.computeStation());
+    EXPECT_FALSE(isZeroedSetUpInForce());
+    EXPECT_TRUE(isLineSystemInForce());
 }
 
 // An unreadable height difference reaches the kernel as its own unset

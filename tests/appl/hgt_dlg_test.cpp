@@ -68,37 +68,72 @@ TEST_F(HgtDlgTest, StoringWithoutAHeightInForceSetsTheStationAndEnds)
 }
 
 // Started from construction while its zeroed set-up is in force (0/0/0,
-// instrument height 0, no place of the job): the station it records has no
-// place, the height computed is that of the instrument's axis, and storing
+// instrument height 0, no place of the job), or while its line system is
+// (a station in the line's frame, whose heights are not the job's): the
+// height computed is that of the instrument's axis in the job, and storing
 // writes the results and ends without setting anything of construction's
-// station: no height, no id, no station record, no box saying so.
-TEST_F(HgtDlgTest, UnderConstructionsZeroedSetUpStoringLeavesItsStationAsItIs)
+// station: no height, no id, no station record, no box saying so, and no
+// existing height's question. Under the zeroed set-up the station the
+// transfer records has no place; under the line system its target goes
+// under construction's own station record.
+TEST_F(HgtDlgTest, UnderConstructionsOwnStationStoringLeavesItsStationAsItIs)
 {
-    struct MarkS {
-        MarkS() { markZeroedSetUp(true); }
-        ~MarkS() { markZeroedSetUp(false); }
-        MarkS(const MarkS&) = delete;
-        MarkS& operator=(const MarkS&) = delete;
-    } zeroed;
-    for (const std::uint16_t id : {84, 85, 86, 88}) {
-        setDouble(id, 0.0);
+    struct CaseS {
+        const char* name;
+        void (*mark)(bool);
+        double station[3];
+        bool bLineStationRecorded;
+    };
+    const CaseS cases[] = {
+        {"the zeroed set-up", markZeroedSetUp, {0.0, 0.0, 0.0}, false},
+        {"the line system", markLineSystem, {-26.0, 18.0, -2.0}, true},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct MarkS {
+            explicit MarkS(void (*i_mark)(bool)) : m_mark(i_mark) { m_mark(true); }
+            ~MarkS() { m_mark(false); }
+            MarkS(const MarkS&) = delete;
+            MarkS& operator=(const MarkS&) = delete;
+            void (*m_mark)(bool);
+        } marked(c.mark);
+        for (std::uint16_t i = 0; i < 3; ++i) {
+            setDouble(static_cast<std::uint16_t>(84 + i), c.station[i]);
+        }
+        setDouble(88, 0.0);
+        setText(912, "const_A1");
+        FSAddressC lineStation;
+        if (c.bLineStationRecorded) {
+            ASSERT_TRUE(recordStation(ApplIdConstruction, ApplIdConstruction, false));
+            lineStation = lastOfType(text(913).c_str(), FSItemC::FS_STATION);
+        }
+        measureT1(302.510);
+        FSStationC station;
+        const FSAddressC last = lastOfType(text(913).c_str(), FSItemC::FS_STATION);
+        ASSERT_TRUE(station.restore(last));
+        EXPECT_STREQ("const_A1", station.getPtId());
+        if (c.bLineStationRecorded) {
+            EXPECT_TRUE(last == lineStation) << "construction's station record, no other";
+            EXPECT_EQ(-26.0, station.getEast());
+        } else {
+            EXPECT_FALSE(station.getEast() < HUGE_VAL);
+            EXPECT_FALSE(station.getHeight() < HUGE_VAL);
+        }
+        for (const AdgetC::IdT id : {HgtResultDlgC::ADG_EAST, HgtResultDlgC::ADG_NORTH}) {
+            EXPECT_EQ(std::string::npos, shownText(id).find_first_of("0123456789")) << "no place: " << shownText(id);
+        }
+        EXPECT_NE(std::string::npos, shownText(HgtResultDlgC::ADG_HEIGHT).find("301.550"))
+            << "the axis in the job: " << shownText(HgtResultDlgC::ADG_HEIGHT);
+        softkey(HgtResultDlgC::SK_STORE, HgtResultDlgC::DIALOG_ID);
+        EXPECT_EQ(nullptr, appl()) << "ended at once, without box 5145 or the existing height's question";
+        EXPECT_EQ((std::vector<int>{62, 63}), newTypes());
+        for (std::uint16_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(c.station[i], value(static_cast<std::uint16_t>(84 + i))) << 84 + i;
+        }
+        EXPECT_EQ(0.0, value(88));
+        EXPECT_EQ("const_A1", text(912));
+        EXPECT_EQ(0.0, readTempNumber(HgtApplC::TMP_HEIGHT_STORED, -1.0));
     }
-    setText(912, "const_A1");
-    measureT1(302.510);
-    FSStationC station;
-    ASSERT_TRUE(station.restore(lastOfType(text(913).c_str(), FSItemC::FS_STATION)));
-    EXPECT_STREQ("const_A1", station.getPtId());
-    EXPECT_FALSE(station.getEast() < HUGE_VAL);
-    EXPECT_FALSE(station.getHeight() < HUGE_VAL);
-    EXPECT_EQ(std::string::npos, shownText(HgtResultDlgC::ADG_EAST).find_first_of("0123456789")) << "no place: " << shownText(HgtResultDlgC::ADG_EAST);
-    softkey(HgtResultDlgC::SK_STORE, HgtResultDlgC::DIALOG_ID);
-    EXPECT_EQ(nullptr, appl()) << "ended at once, without box 5145 or the existing height's question";
-    EXPECT_EQ((std::vector<int>{62, 63}), newTypes());
-    for (const std::uint16_t id : {84, 85, 86, 88}) {
-        EXPECT_EQ(0.0, value(id)) << id;
-    }
-    EXPECT_EQ("const_A1", text(912));
-    EXPECT_EQ(0.0, readTempNumber(HgtApplC::TMP_HEIGHT_STORED, -1.0));
 }
 
 // 86 = 100.000 and a computed 100.012: the records are written whatever is

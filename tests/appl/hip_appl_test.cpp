@@ -10,6 +10,7 @@
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
+#include "appl/com/com_zeroset.h"
 #include "appl/esu/esu_msg.h"
 #include "appl/hip/hip_appl.h"
 #include "appl/hip/hip_drod.h"
@@ -313,6 +314,40 @@ TEST_F(HipApplTest, ResultStoresTheHiddenPointUnderItsIdAndAdvancesIt)
     EXPECT_NEAR(203.0, record.getNorth(), 1e-9);
     // The prisms' heights carry the earth's curvature of their sights.
     EXPECT_NEAR(50.0, record.getHeight(), 1e-5);
+}
+
+// Under construction's zeroed station the hidden point lies in no frame of
+// the job: its result page shows no coordinates (dashes), as the record
+// stored keeps none; outside it the page shows the point.
+TEST_F(HipApplTest, UnderConstructionsZeroedSetUpTheResultShowsNoCoordinates)
+{
+    struct MarkS {
+        MarkS() { markZeroedSetUp(true); }
+        ~MarkS() { markZeroedSetUp(false); }
+        MarkS(const MarkS&) = delete;
+        MarkS& operator=(const MarkS&) = delete;
+    } zeroed;
+    ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));
+    startAtFirstPrism();
+    firstPrismTaken();
+    secondPrismTaken(201.0);
+    ASSERT_EQ(HipResultDlgC::DIALOG_ID, shownId());
+    for (const AdgetC::IdT id : {3233, 3234, 3235}) {
+        const std::string shown = shownText(id);
+        EXPECT_EQ(std::string::npos, shown.find_first_of("0123456789")) << id << ": " << shown;
+        EXPECT_NE(std::string::npos, shown.find('-')) << id << ": " << shown;
+    }
+    press(OS_KEY_F1);
+    ASSERT_EQ(HipMsg3255C::DIALOG_ID, shownId());
+    advance(800);
+    FSJobItemIteratorC items;
+    items.init(text(913).c_str());
+    items.start(true);
+    ASSERT_EQ(FSItemC::FS_HIDDENPOINT_TARGET, FSItemC::getItemType(items.current()));
+    FSHiddenPointTargetC record;
+    ASSERT_TRUE(record.restore(items.current()));
+    EXPECT_FALSE(record.getEast() < HUGE_VAL);
+    EXPECT_FALSE(record.getHeight() < HUGE_VAL);
 }
 
 // A hidden point that cannot be stored (no job, a full memory) shows the

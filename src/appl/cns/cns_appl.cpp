@@ -130,6 +130,7 @@ ConstructionApplC::~ConstructionApplC()
     // the line's system never outlives the program.
     leaveLine(m_cnsGlobal.getApplState());
     markZeroedSetUp(false);
+    markLineSystem(false);
     if (m_cnsGlobal.getApplState() != CnsGlobalC::EXIT || m_bApplIsRunning) {
         setApplState(CnsGlobalC::EXIT);
         deactivate();
@@ -386,6 +387,7 @@ void ConstructionApplC::leaveLine(State i_state)
     // The instrument is in the line system: back to the job's.
     if (!m_cnsGlobal.isLineOfJobPoints()) {
         m_cnsGlobal.returnToJobSetUp();
+        markLineSystem(false);
         return;
     }
     // From two job points the set-up found a station of the job, which
@@ -394,6 +396,7 @@ void ConstructionApplC::leaveLine(State i_state)
     m_cnsGlobal.writeStation();
     m_cnsGlobal.storeStationRecord();
     m_cnsGlobal.storeOriRecord();
+    markLineSystem(false);
 }
 
 void ConstructionApplC::runUserKeyFunction(CommandC*& io_rpCmd)

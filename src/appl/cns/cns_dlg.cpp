@@ -291,6 +291,9 @@ void CnsStartDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& 
         // The set-up in the line system is the construction's own station;
         // the job's stays under its id, for leaving to give back.
         glob.keepJobSetUp();
+        // The kept set-up's face-I readings are its bearings turned by its
+        // face: the line's circle is set from there.
+        glob.m_HzCorrection = glob.keptFaceTurn();
         glob.makeStationId(glob.m_StationId);
         glob.toLineSystem();
         glob.m_StartPt_RefE = glob.m_StartPt_E;

@@ -394,9 +394,6 @@ bool CnsGlobalC::computeStation()
     m_StationPt_E = fromKernel(east.value);
     m_StationPt_N = fromKernel(north.value);
     m_HzCorrection = fromKernel(orientation.value);
-    // The station is found: from here on it is the line's, no longer the
-    // zeroed one.
-    markZeroedSetUp(false);
 
     // One line height alone gives no station height worth writing.
     if (!isSet(m_StartPt_H) || !isSet(m_EndPt_H)) {
@@ -413,6 +410,10 @@ bool CnsGlobalC::computeStation()
         m_StationPt_H = fromKernel(height.value);
     }
     QUARLO_ASSERT(allSet({m_StationPt_E, m_StationPt_N, m_StartPt_E, m_StartPt_N, m_EndPt_E, m_EndPt_N}));
+    // The station is computed: from here on it is the line's, no longer the
+    // zeroed one. A failed height step leaves the zeroed station in force,
+    // and with it its mark.
+    markZeroedSetUp(false);
 
     // Points of the job give the station in the job: the line is kept as
     // given. Otherwise the line is kept in the system of the set-up that
@@ -525,6 +526,7 @@ void CnsGlobalC::writeStation()
     writeValue(SYS_STATION_EAST, m_StationPt_E);
     writeValue(SYS_STATION_NORTH, m_StationPt_N);
     writeValue(SYS_STATION_HEIGHT, m_StationPt_H);
+    markLineSystem(true);
 }
 
 void CnsGlobalC::storeStationRecord(const char* i_pcCode)
@@ -626,8 +628,14 @@ void CnsGlobalC::storeLineValues(const double (&i_values)[6])
     }
 }
 
+double CnsGlobalC::keptFaceTurn() const
+{
+    return m_JobSetUp.m_face == 1 ? PI : 0.0;
+}
+
 // The line system's Hz readings are the kept set-up's plus the applied
-// correction; its heights are taken from the instrument's axis at the
+// correction, and the kept set-up's face-I readings are the job's bearings
+// plus its face's turn; its heights are taken from the instrument's axis at the
 // station's height plus the instrument height in use.
 void CnsGlobalC::lineToJobSystem(double i_east, double i_north, double i_height, double& o_east, double& o_north,
                                  double& o_height) const
@@ -641,7 +649,7 @@ void CnsGlobalC::lineToJobSystem(double i_east, double i_north, double i_height,
     }
     const double dEast = i_east - m_StationPt_E;
     const double dNorth = i_north - m_StationPt_N;
-    const double c = m_AppliedHzCorrection;
+    const double c = m_AppliedHzCorrection - keptFaceTurn();
     o_east = job.m_east + dEast * std::cos(c) - dNorth * std::sin(c);
     o_north = job.m_north + dNorth * std::cos(c) + dEast * std::sin(c);
     if (allSet({i_height, m_StationPt_H, m_InstrHeight, job.m_height, job.m_instrHeight})) {

@@ -104,6 +104,9 @@ public:
     void storeLine();
     // Start E, N, H and end E, N, H as the line kept between runs.
     void storeLineValues(const double (&i_values)[6]);
+    // Half a circle when the kept set-up set its circle in face II, else 0:
+    // a face-I sight under that circle reads its bearing plus this.
+    double keptFaceTurn() const;
     // A point of the line system in the kept job set-up's system.
     void lineToJobSystem(double i_east, double i_north, double i_height, double& o_east, double& o_north,
                          double& o_height) const;

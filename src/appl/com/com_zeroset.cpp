@@ -3,6 +3,7 @@
 namespace {
 
 bool s_bZeroedSetUp = false;
+bool s_bLineSystem = false;
 
 } // namespace
 
@@ -14,4 +15,14 @@ void markZeroedSetUp(bool i_bInForce)
 bool isZeroedSetUpInForce()
 {
     return s_bZeroedSetUp;
+}
+
+void markLineSystem(bool i_bInForce)
+{
+    s_bLineSystem = i_bInForce;
+}
+
+bool isLineSystemInForce()
+{
+    return s_bLineSystem;
 }

@@ -9,3 +9,10 @@
 // the mark when its station is computed or the job's set-up is back.
 void markZeroedSetUp(bool i_bInForce);
 bool isZeroedSetUpInForce();
+
+// Construction's line system: from its write of the station in the line's
+// frame until it leaves, the station in force (84-86) stands in that frame,
+// not in the job's. A program started from construction then takes no job
+// height for it.
+void markLineSystem(bool i_bInForce);
+bool isLineSystemInForce();

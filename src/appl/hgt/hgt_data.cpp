@@ -120,7 +120,7 @@ bool HgtDataC::isStationReady() const
 
 bool HgtDataC::isStationWithoutPlace() const
 {
-    return m_pStationSetup == nullptr && isZeroedSetUpInForce();
+    return m_pStationSetup == nullptr && (isZeroedSetUpInForce() || isLineSystemInForce());
 }
 
 bool HgtDataC::isTargetReady() const

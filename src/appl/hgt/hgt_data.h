@@ -63,8 +63,10 @@ public:
     bool isStationReady() const;
     // Started while construction's zeroed set-up is in force: the station
     // in force (construction's, at 0/0/0 with instrument height 0) has no
-    // place yet. The transfer computes and stores its results, and leaves
-    // that station's id, height and instrument height to construction.
+    // place yet; or while its line system is in force: the station stands
+    // in the line's frame, where a height of the job has no meaning. The
+    // transfer computes and stores its results, and leaves that station's
+    // id, height and instrument height to construction.
     bool isStationWithoutPlace() const;
     bool isTargetReady() const;
     // The station height the result is compared with: that of the station

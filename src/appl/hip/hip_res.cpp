@@ -80,6 +80,13 @@ bool HipResultDlgC::isValid() const
 
 void HipResultDlgC::onActivate()
 {
+    // Under construction's zeroed station the point lies in no frame of the
+    // job: the page shows no coordinates for it, as the job keeps none.
+    if (isZeroedSetUpInForce()) {
+        m_point.m_dEast = HUGE_VAL;
+        m_point.m_dNorth = HUGE_VAL;
+        m_point.m_dHeight = HUGE_VAL;
+    }
     UserDialogAdgC::onActivate();
     m_ptId = WStringC(SysTextS(SYS_POINT_ID).m_sz);
 }
