@@ -30,12 +30,31 @@ sightTo() { printf '%s\n' "measure $(observe $1 $2 $3)"; }
 walk() { # program standard|extended
     local program=$1; shift
     case $program in
-    refline)
+    refline) # base point 1 coded, base point 2
         printf '%s\n' "key 2 7" "key F1" "run 800" "key F1" "run 300"; settings job "$@"
         printf '%s\n' "${takeCode[@]}"; sightTo $A; printf '%s\n' "key REC1" "run 500"
-        sightTo $B; printf '%s\n' "key REC1" "run 500"
-        printf '%s\n' stack "key ESC" stack "key F1" stack "key ESC" stack "key F1" stack "key ESC" stack "key ESC" stack "key ESC" stack "key ESC" stack ;;
+        sightTo $B; printf '%s\n' "key REC1" "run 500" "key ESC" "key F1" "key F1" "key ESC ESC ESC" "run 300" ;;
+    asbuilt) # NEW's line N1-N2, as-built N3 coded, N4
+        printf '%s\n' "key 2" "key F4 F4 F2" "run 200" "key F3" "$(typed $N1)" "measure 0 100 10 1 0" "key F1 F2" \
+            "measure 100 100 10 1 0" "key F1 F2" "key F4 F1"; settings job "$@"
+        printf '%s\n' "${takeCode[@]}" "measure 30 100 7 1 0" "key F1 F2" "measure 40 100 8 1 0" "key F1 F2" \
+            "key ESC" "run 300" "key F1" "run 300" ;;
+    target) # point 2 as the free station's target, measured and recorded with ALL
+        printf '%s\n' "key 2 5" "key F1" "key F3" "$(typed 2)"; settings job "$@"
+        printf '%s\n' "${takeCode[@]}" "measure $(observe $E2 $N2 $H2)" "key F1" "run 800" stack "key ESC" stack \
+            "key F1" stack "key ESC" stack "key F1" stack "key ESC" stack ;;
+    cogo) # the traverse task's point 1 measured and recorded as N1
+        printf '%s\n' "key 2 9" "key F1" "key 1 2" "key F1"; settings job "$@"
+        printf '%s\n' "${takeCode[@]}"; sightTo $A; printf '%s\n' "key F1" "run 800" stack "key ESC" stack \
+            "key F1" stack "key ESC" stack "key F1" stack "key ESC" stack ;;
+    stake) # point 1 typed, the traverse's point N1 computed, staked out and recorded twice
+        printf '%s\n' "key 2 9" "key F1" "key 1 2" "key F4 F1" "key DOWN" "$(typed 1000)" "$(typed 2000)" "key F1" \
+            "run 800" "key DOWN" "$(typed 0)" "$(typed 10)" "key F2" "run 500" "$(typed $N1)" "key F2" "run 500" \
+            "key F2" "run 500"; settings job "$@"
+        printf '%s\n' "${takeCode[@]}" "key F4"; sightTo $A; printf '%s\n' "key F1" "run 800"; sightTo $B
+        printf '%s\n' "key F1" "run 800" stack "key ESC" stack "key F1" stack "key ESC" stack "key F1" stack "key ESC" stack ;;
     esac
+    printf '%s\n' stack
 }
 # A format for the measurements (M), the code records (C), the side shots
 # (S, record code 68) and COGO's stake-out results (R, record code 83):
@@ -53,3 +72,47 @@ start=("${setup[@]}" "${kerbCodes[@]}" "${codeFormat[@]}" "key 1" "key $(keys $I
 themInfo() { grep -P '^serial> \t\t\t\d+,\t"\d+",\t"' <<< "$1" | cut -f5-7 | tr -d '\t' | tr '\n' '|'; }
 # Measure & record's page once back: what its pending mark shows.
 markShown=("key 1" widgets "key ESC" "run 300")
+# Measure & record's page (page 300): its pending mark (field 303).
+mark() { grep "^303 string " <<< "$1" | sed 's/.*"\([^"]*\)"$/\1/' | tr '\n' '|'; }
+
+code="KERB,0.15,GRANITE,Height,Material"
+while read -r program kind coded; do
+    coded=$(eval echo "$coded")
+    for order in standard extended; do
+        what="$program $order"
+        mapfile -t steps < <(walk "$program" "$order")
+        mapfile -t browse < <(dataManager 8)
+        out=$(run "${steps[@]}" "${markShown[@]}" "${recordNext[@]}" "${browse[@]}" "${downloads[@]}")
+        [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.$program.$order"
+        check "$what: measure & record's page shows no code pending ($(mark "$out"))" test "$(mark "$out")" = " |"
+        # The point's own line and the code's line, in the job's order.
+        if [ "$kind" = M ] && [ $order = standard ]; then want="C,$coded,$code|M,$coded,$code|"
+        else want="$kind,$coded,$code|C,$coded,$code|"; fi
+        got=$(formatted "$out" | grep -o "[^|]*KERB[^|]*|" | tr -d '\n')
+        check "$what: the format gives the code to $coded only ($got)" test "$got" = "$want"
+        got=$(formatted "$out" | grep -o "M,[0-9]*,[^|]*|" | grep -v "^M,$coded," | sort -u | sed 's/^M,[0-9]*,//' |
+            tr -d '\n')
+        check "$what: and every other measurement none ($got)" test "$got" = "-,-,-,-,-|"
+        got=$(views "$out")
+        check "$what: the data manager shows the code beside $coded, once ($got)" \
+            test "$(grep -o 'POINT CODE KERB [0-9]*' <<< "$got")" = "POINT CODE KERB $coded"
+        if [ "$kind" = M ]; then
+            if [ $order = standard ]; then near="POINT CODE KERB $coded|MEASUREMENT $coded|"
+            else near="MEASUREMENT $coded|POINT CODE KERB $coded|"; fi
+            check "$what: right beside its measurement ($got)" grep -qF "$near" <<< "$got"
+            got=$(pomuCodes "$out" | grep -o '"[0-9]*","KERB"' | tr '\n' '|')
+            check "$what: Pomu's points give the code to $coded only ($got)" test "$got" = "\"$coded\",\"KERB\"|"
+            got=$(themInfo "$out")
+            check "$what: THEMINFO gives its attributes to $coded ($got)" \
+                test "$got" = "\"$coded\",\"Height\",\"0.15\";|\"$coded\",\"Material\",\"GRANITE\";|"
+        else
+            check "$what: Pomu's points carry the code nowhere" test -z "$(pomuCodes "$out" | grep KERB)"
+            check "$what: nor THEMINFO ($(themInfo "$out"))" test -z "$(themInfo "$out")"
+        fi
+    done
+done <<'TABLE'
+refline M $N1
+asbuilt M $N3
+TABLE
+check "the driver had nothing to complain about" test ! -s "$work/err.txt"
+exit $((failures > 0))

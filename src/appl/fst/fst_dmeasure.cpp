@@ -378,6 +378,8 @@ bool FstMeasureDlgC::record()
                     }) &&
                     bRecorded;
     }
+    // The code went with the sight, or was dropped with its failure.
+    refreshPendingMarker();
     if (bRecorded) {
         olmetBeepLong();
         m_pMeasCtrl->refresh(false);

@@ -506,6 +506,8 @@ bool HgtTargetDlgC::record()
                     }) &&
                     bRecorded;
     }
+    // The code went with the sight, or was dropped with its failure.
+    refreshPendingMarker();
     if (bRecorded) {
         olmetBeepLong();
         clearDistance();
