@@ -33,16 +33,17 @@ walk() { # program standard|extended
     refline) # base point 1 coded, base point 2
         printf '%s\n' "key 2 7" "key F1" "run 800" "key F1" "run 300"; settings job "$@"
         printf '%s\n' "${takeCode[@]}"; sightTo $A; printf '%s\n' "key REC1" "run 500"
-        sightTo $B; printf '%s\n' "key REC1" "run 500" "key ESC" "key F1" "key F1" "key ESC ESC ESC" "run 300" ;;
+        sightTo $B; printf '%s\n' "key REC1" "run 500" "key ESC F1 ESC F1" "key ESC ESC ESC ESC" "run 300" ;;
     asbuilt) # NEW's line N1-N2, as-built N3 coded, N4
         printf '%s\n' "key 2" "key F4 F4 F2" "run 200" "key F3" "$(typed $N1)" "measure 0 100 10 1 0" "key F1 F2" \
             "measure 100 100 10 1 0" "key F1 F2" "key F4 F1"; settings job "$@"
         printf '%s\n' "${takeCode[@]}" "measure 30 100 7 1 0" "key F1 F2" "measure 40 100 8 1 0" "key F1 F2" \
-            "key ESC" "run 300" "key F1" "run 300" ;;
-    target) # point 2 as the free station's target, measured and recorded with ALL
-        printf '%s\n' "key 2 5" "key F1" "key F3" "$(typed 2)"; settings job "$@"
-        printf '%s\n' "${takeCode[@]}" "measure $(observe $E2 $N2 $H2)" "key F1" "run 800" stack "key ESC" stack \
-            "key F1" stack "key ESC" stack "key F1" stack "key ESC" stack ;;
+            "key ESC" "run 300" "key F1" "run 300" "key ESC" "run 300" ;;
+    target) # point 2 as the free station's target (found in the job), ALL; left without storing
+        printf '%s\n' "key 2 5" "key F1" "key F3" "$(typed 2)" "key F2" "run 800" "key F1" "run 800"
+        settings job "$@"
+        printf '%s\n' "${takeCode[@]}" "measure $(observe $E2 $N2 $H2)" "key F1" "run 800" "key ESC" "key F1" "run 300" \
+            "key ESC ESC ESC ESC" "run 300" ;;
     cogo) # the traverse task's point 1 measured and recorded as N1
         printf '%s\n' "key 2 9" "key F1" "key 1 2" "key F1"; settings job "$@"
         printf '%s\n' "${takeCode[@]}"; sightTo $A; printf '%s\n' "key F1" "run 800" stack "key ESC" stack \
@@ -53,9 +54,23 @@ walk() { # program standard|extended
             "key F2" "run 500"; settings job "$@"
         printf '%s\n' "${takeCode[@]}" "key F4"; sightTo $A; printf '%s\n' "key F1" "run 800"; sightTo $B
         printf '%s\n' "key F1" "run 800" stack "key ESC" stack "key F1" stack "key ESC" stack "key F1" stack "key ESC" stack ;;
+    sideshot) # the traverse's side shot 77 (the traverse set up as its side-shot script does)
+        printf '%s\n' "key 4"; settings job "$@"
+        printf '%s\n' "${takeCode[@]}" "key 7 7 ENTER" "run 300" "key 1 . 5 ENTER" "run 300" \
+            "measure 40.607535 95 123.456 1 0 deg" "key ENTER" "run 800" "key 7 8 ENTER" "run 300" \
+            "measure 41.607535 95 120.456 1 0 deg" "key ENTER" "run 800" stack "key ESC ESC ESC ESC ESC" "run 300" ;;
     esac
     printf '%s\n' stack
 }
+# The traverse on station 1 oriented on 2, from the main menu to its menu.
+trvStart=("package $package" "sys short 30 1" "sys short 205 1" start "sys short 130 0" "sys double 58 0"
+    "sys short 40 1" "sys short 171 0" "${kerbCodes[@]}" "key 2" "key F4 F4 F4 F2" "key F1"
+    "key 1" "key UP" "key 2 ENTER" "run 300" "key F4"
+    "key 1 ENTER" "run 300" "key ESC" "key 2 ENTER" "run 300" "key ESC" "key F4"
+    "key 2" "key DOWN DOWN DOWN" "key 3 ENTER" "run 300" "key 1 . 5 5 ENTER" "run 300" "key F4"
+    "sys double 84 1000" "sys double 85 1800" "sys double 86 52"
+    "sys double 424 1000" "sys double 425 2000" "sys double 429 50"
+    "key 3" "key F4 F1" "key F2 F3" "key ESC")
 # A format for the measurements (M), the code records (C), the side shots
 # (S, record code 68) and COGO's stake-out results (R, record code 83):
 # each the point id, the code words 41-43 and the attribute names 642, 643.
@@ -76,8 +91,12 @@ markShown=("key 1" widgets "key ESC" "run 300")
 mark() { grep "^303 string " <<< "$1" | sed 's/.*"\([^"]*\)"$/\1/' | tr '\n' '|'; }
 
 code="KERB,0.15,GRANITE,Height,Material"
+jobStart=("${start[@]}")
 while read -r program kind coded; do
     coded=$(eval echo "$coded")
+    [ -n "${ONLY:-}" ] && [ "$program" != "$ONLY" ] && continue
+    start=("${jobStart[@]}")
+    [ "$program" = sideshot ] && start=("${trvStart[@]}" "${codeFormat[@]}")
     for order in standard extended; do
         what="$program $order"
         mapfile -t steps < <(walk "$program" "$order")
@@ -90,7 +109,7 @@ while read -r program kind coded; do
         else want="$kind,$coded,$code|C,$coded,$code|"; fi
         got=$(formatted "$out" | grep -o "[^|]*KERB[^|]*|" | tr -d '\n')
         check "$what: the format gives the code to $coded only ($got)" test "$got" = "$want"
-        got=$(formatted "$out" | grep -o "M,[0-9]*,[^|]*|" | grep -v "^M,$coded," | sort -u | sed 's/^M,[0-9]*,//' |
+        got=$(formatted "$out" | grep -o "M,[0-9]*,[^|]*|" | grep -v "^M,$coded," | sed 's/^M,[0-9]*,//' | sort -u |
             tr -d '\n')
         check "$what: and every other measurement none ($got)" test "$got" = "-,-,-,-,-|"
         got=$(views "$out")
@@ -113,6 +132,10 @@ while read -r program kind coded; do
 done <<'TABLE'
 refline M $N1
 asbuilt M $N3
+target M 2
+cogo M $N1
+stake R $N1
+sideshot S 77
 TABLE
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $((failures > 0))
