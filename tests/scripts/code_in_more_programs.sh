@@ -46,14 +46,13 @@ walk() { # program standard|extended
             "key ESC ESC ESC ESC" "run 300" ;;
     cogo) # the traverse task's point 1 measured and recorded as N1
         printf '%s\n' "key 2 9" "key F1" "key 1 2" "key F1"; settings job "$@"
-        printf '%s\n' "${takeCode[@]}"; sightTo $A; printf '%s\n' "key F1" "run 800" stack "key ESC" stack \
-            "key F1" stack "key ESC" stack "key F1" stack "key ESC" stack ;;
-    stake) # point 1 typed, the traverse's point N1 computed, staked out and recorded twice
-        printf '%s\n' "key 2 9" "key F1" "key 1 2" "key F4 F1" "key DOWN" "$(typed 1000)" "$(typed 2000)" "key F1" \
-            "run 800" "key DOWN" "$(typed 0)" "$(typed 10)" "key F2" "run 500" "$(typed $N1)" "key F2" "run 500" \
-            "key F2" "run 500"; settings job "$@"
-        printf '%s\n' "${takeCode[@]}" "key F4"; sightTo $A; printf '%s\n' "key F1" "run 800"; sightTo $B
-        printf '%s\n' "key F1" "run 800" stack "key ESC" stack "key F1" stack "key ESC" stack "key F1" stack "key ESC" stack ;;
+        printf '%s\n' "${takeCode[@]}"; sightTo $A; printf '%s\n' "key F1" "run 800" "key ESC ESC ESC ESC ESC" "run 300" ;;
+    stake) # point 7700 typed, the traverse's point N1 computed, staked out and recorded twice (M+REC)
+        printf '%s\n' "key 2 9" "key F1" "key 1 2" "key F4 F1" "run 500" "$(typed 7700)" "$(typed 2512531.214)" "$(typed 5634744.870)" \
+            "$(typed 311.402)" "key F1" "run 800" "key DOWN" "$(typed 50)" "$(typed 10)" "key F2" "run 500" \
+            "$(typed $N1)" "key F2" "run 500" "key F2" "run 500"; settings job "$@"
+        printf '%s\n' "${takeCode[@]}"; sightTo $B; printf '%s\n' "key F1" "run 800"; sightTo $C
+        printf '%s\n' "key F1" "run 800" "key ESC ESC" "key F1" "key ESC ESC ESC ESC ESC" "run 300" ;;
     sideshot) # the traverse's side shot 77 (the traverse set up as its side-shot script does)
         printf '%s\n' "key 4"; settings job "$@"
         printf '%s\n' "${takeCode[@]}" "key 7 7 ENTER" "run 300" "key 1 . 5 ENTER" "run 300" \
@@ -107,11 +106,11 @@ while read -r program kind coded; do
         # The point's own line and the code's line, in the job's order.
         if [ "$kind" = M ] && [ $order = standard ]; then want="C,$coded,$code|M,$coded,$code|"
         else want="$kind,$coded,$code|C,$coded,$code|"; fi
-        got=$(formatted "$out" | grep -o "[^|]*KERB[^|]*|" | tr -d '\n')
+        got=$(grep -E '^serial> [MCRS],' <<< "$out" | sed 's/^serial> //' | grep KERB | tr '\n' '|')
         check "$what: the format gives the code to $coded only ($got)" test "$got" = "$want"
-        got=$(formatted "$out" | grep -o "M,[0-9]*,[^|]*|" | grep -v "^M,$coded," | sed 's/^M,[0-9]*,//' | sort -u |
-            tr -d '\n')
-        check "$what: and every other measurement none ($got)" test "$got" = "-,-,-,-,-|"
+        got=$(grep -E '^serial> [MRS],' <<< "$out" | sed 's/^serial> //' | grep -vxF "$kind,$coded,$code" |
+            sed 's/^[MRS],[0-9]*,//' | sort -u | tr '\n' '|')
+        check "$what: and every other point none ($got)" test "$got" = "-,-,-,-,-|"
         got=$(views "$out")
         check "$what: the data manager shows the code beside $coded, once ($got)" \
             test "$(grep -o 'POINT CODE KERB [0-9]*' <<< "$got")" = "POINT CODE KERB $coded"
