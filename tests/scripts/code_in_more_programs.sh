@@ -54,22 +54,12 @@ walk() { # program standard|extended
         printf '%s\n' "${takeCode[@]}"; sightTo $B; printf '%s\n' "key F1" "run 800"; sightTo $C
         printf '%s\n' "key F1" "run 800" "key ESC ESC" "key F1" "key ESC ESC ESC ESC ESC" "run 300" ;;
     sideshot) # the traverse's side shot 77 (the traverse set up as its side-shot script does)
-        printf '%s\n' "key 4"; settings job "$@"
-        printf '%s\n' "${takeCode[@]}" "key 7 7 ENTER" "run 300" "key 1 . 5 ENTER" "run 300" \
-            "measure 40.607535 95 123.456 1 0 deg" "key ENTER" "run 800" "key 7 8 ENTER" "run 300" \
-            "measure 41.607535 95 120.456 1 0 deg" "key ENTER" "run 800" stack "key ESC ESC ESC ESC ESC" "run 300" ;;
+        printf '%s\n' "key 4" "key 7 7 ENTER" "run 300" "key 1 . 5 ENTER" "run 300"; settings job "$@"
+        printf '%s\n' "${takeCode[@]}" "measure 40.607535 95 123.456 1 0 deg" "key ENTER" "run 800" \
+            "key ESC ESC ESC ESC ESC" "run 300" ;;
     esac
     printf '%s\n' stack
 }
-# The traverse on station 1 oriented on 2, from the main menu to its menu.
-trvStart=("package $package" "sys short 30 1" "sys short 205 1" start "sys short 130 0" "sys double 58 0"
-    "sys short 40 1" "sys short 171 0" "${kerbCodes[@]}" "key 2" "key F4 F4 F4 F2" "key F1"
-    "key 1" "key UP" "key 2 ENTER" "run 300" "key F4"
-    "key 1 ENTER" "run 300" "key ESC" "key 2 ENTER" "run 300" "key ESC" "key F4"
-    "key 2" "key DOWN DOWN DOWN" "key 3 ENTER" "run 300" "key 1 . 5 5 ENTER" "run 300" "key F4"
-    "sys double 84 1000" "sys double 85 1800" "sys double 86 52"
-    "sys double 424 1000" "sys double 425 2000" "sys double 429 50"
-    "key 3" "key F4 F1" "key F2 F3" "key ESC")
 # A format for the measurements (M), the code records (C), the side shots
 # (S, record code 68) and COGO's stake-out results (R, record code 83):
 # each the point id, the code words 41-43 and the attribute names 642, 643.
@@ -81,6 +71,15 @@ for line in "@t:FRT" "@i:Codes" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x" "%N
     codeFormat+=("serial $line")
 done
 codeFormat+=("serial $(printf '\032')")
+# The traverse on station 1 oriented on 2, from the main menu to its menu.
+trvStart=("package $package" "sys short 30 1" "sys short 205 1" start "sys short 130 0" "sys double 58 0"
+    "sys short 40 1" "sys short 171 0" "${kerbCodes[@]}" "${codeFormat[@]}" "key 2" "key F4 F4 F4 F2" "key F1"
+    "key 1" "key UP" "key 2 ENTER" "run 300" "key F4"
+    "key 1 ENTER" "run 300" "key ESC" "key 2 ENTER" "run 300" "key ESC" "key F4"
+    "key 2" "key DOWN DOWN DOWN" "key 3 ENTER" "run 300" "key 1 . 5 5 ENTER" "run 300" "key F4"
+    "sys double 84 1000" "sys double 85 1800" "sys double 86 52"
+    "sys double 424 1000" "sys double 425 2000" "sys double 429 50"
+    "key 3" "key F4 F1" "key F2 F3" "key ESC")
 start=("${setup[@]}" "${kerbCodes[@]}" "${codeFormat[@]}" "key 1" "key $(keys $ID) ENTER" "key ESC" "run 300")
 # THEMINFO's rows: id, attribute name and value, joined by |.
 themInfo() { grep -P '^serial> \t\t\t\d+,\t"\d+",\t"' <<< "$1" | cut -f5-7 | tr -d '\t' | tr '\n' '|'; }
@@ -95,7 +94,7 @@ while read -r program kind coded; do
     coded=$(eval echo "$coded")
     [ -n "${ONLY:-}" ] && [ "$program" != "$ONLY" ] && continue
     start=("${jobStart[@]}")
-    [ "$program" = sideshot ] && start=("${trvStart[@]}" "${codeFormat[@]}")
+    [ "$program" = sideshot ] && start=("${trvStart[@]}")
     for order in standard extended; do
         what="$program $order"
         mapfile -t steps < <(walk "$program" "$order")
@@ -109,7 +108,7 @@ while read -r program kind coded; do
         got=$(grep -E '^serial> [MCRS],' <<< "$out" | sed 's/^serial> //' | grep KERB | tr '\n' '|')
         check "$what: the format gives the code to $coded only ($got)" test "$got" = "$want"
         got=$(grep -E '^serial> [MRS],' <<< "$out" | sed 's/^serial> //' | grep -vxF "$kind,$coded,$code" |
-            sed 's/^[MRS],[0-9]*,//' | sort -u | tr '\n' '|')
+            sed 's/^[MRS],[^,]*,//' | sort -u | tr '\n' '|')
         check "$what: and every other point none ($got)" test "$got" = "-,-,-,-,-|"
         got=$(views "$out")
         check "$what: the data manager shows the code beside $coded, once ($got)" \
