@@ -20,41 +20,41 @@ source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/program_code_fixtures.sh"
 
 A="2512531.214 5634744.870 311.402" B="2512538.750 5634731.105 311.655" C="2512544.018 5634719.992 311.930"
-N1=$ID N2=$(nextId $ID) N3=$(nextId $N2) N4=$(nextId $N3)
+P1=$ID P2=$(nextId $ID) P3=$(nextId $P2)
 typed() { printf '%s\n' "key $(keys "$1") ENTER" "run 300"; }
 sightTo() { printf '%s\n' "measure $(observe $1 $2 $3)"; }
 
 # From the main menu, each program's walk: its page, the settings, the code
 # taken where the coded point is recorded, that point and the one after it
 # in the same program; back at the main menu.
-walk() { # program standard|extended
-    local program=$1; shift
+walk() { # program job|interface standard|extended
+    local program=$1 dest=$2; shift 2
     case $program in
     refline) # base point 1 coded, base point 2
-        printf '%s\n' "key 2 7" "key F1" "run 800" "key F1" "run 300"; settings job "$@"
+        printf '%s\n' "key 2 7" "key F1" "run 800" "key F1" "run 300"; settings $dest "$@"
         printf '%s\n' "${takeCode[@]}"; sightTo $A; printf '%s\n' "key REC1" "run 500"
         sightTo $B; printf '%s\n' "key REC1" "run 500" "key ESC F1 ESC F1" "key ESC ESC ESC ESC" "run 300" ;;
-    asbuilt) # NEW's line N1-N2, as-built N3 coded, N4
-        printf '%s\n' "key 2" "key F4 F4 F2" "run 200" "key F3" "$(typed $N1)" "measure 0 100 10 1 0" "key F1 F2" \
-            "measure 100 100 10 1 0" "key F1 F2" "key F4 F1"; settings job "$@"
+    asbuilt) # NEW's line P1-P2, as-built P3 coded, the next
+        printf '%s\n' "key 2" "key F4 F4 F2" "run 200" "key F3" "$(typed $P1)" "measure 0 100 10 1 0" "key F1 F2" \
+            "measure 100 100 10 1 0" "key F1 F2" "key F4 F1"; settings $dest "$@"
         printf '%s\n' "${takeCode[@]}" "measure 30 100 7 1 0" "key F1 F2" "measure 40 100 8 1 0" "key F1 F2" \
             "key ESC" "run 300" "key F1" "run 300" "key ESC" "run 300" ;;
     target) # point 2 as the free station's target (found in the job), ALL; left without storing
         printf '%s\n' "key 2 5" "key F1" "key F3" "$(typed 2)" "key F2" "run 800" "key F1" "run 800"
-        settings job "$@"
+        settings $dest "$@"
         printf '%s\n' "${takeCode[@]}" "measure $(observe $E2 $N2 $H2)" "key F1" "run 800" "key ESC" "key F1" "run 300" \
             "key ESC ESC ESC ESC" "run 300" ;;
-    cogo) # the traverse task's point 1 measured and recorded as N1
-        printf '%s\n' "key 2 9" "key F1" "key 1 2" "key F1"; settings job "$@"
+    cogo) # the traverse task's point 1 measured and recorded as P1
+        printf '%s\n' "key 2 9" "key F1" "key 1 2" "key F1"; settings $dest "$@"
         printf '%s\n' "${takeCode[@]}"; sightTo $A; printf '%s\n' "key F1" "run 800" "key ESC ESC ESC ESC ESC" "run 300" ;;
-    stake) # point 7700 typed, the traverse's point N1 computed, staked out and recorded twice (M+REC)
+    stake) # point 7700 typed, the traverse's point P1 computed, staked out and recorded twice (M+REC)
         printf '%s\n' "key 2 9" "key F1" "key 1 2" "key F4 F1" "run 500" "$(typed 7700)" "$(typed 2512531.214)" "$(typed 5634744.870)" \
             "$(typed 311.402)" "key F1" "run 800" "key DOWN" "$(typed 50)" "$(typed 10)" "key F2" "run 500" \
-            "$(typed $N1)" "key F2" "run 500" "key F2" "run 500"; settings job "$@"
+            "$(typed $P1)" "key F2" "run 500" "key F2" "run 500"; settings $dest "$@"
         printf '%s\n' "${takeCode[@]}"; sightTo $B; printf '%s\n' "key F1" "run 800"; sightTo $C
         printf '%s\n' "key F1" "run 800" "key ESC ESC" "key F1" "key ESC ESC ESC ESC ESC" "run 300" ;;
     sideshot) # the traverse's side shot 77 (the traverse set up as its side-shot script does)
-        printf '%s\n' "key 4" "key 7 7 ENTER" "run 300" "key 1 . 5 ENTER" "run 300"; settings job "$@"
+        printf '%s\n' "key 4" "key 7 7 ENTER" "run 300" "key 1 . 5 ENTER" "run 300"; settings $dest "$@"
         printf '%s\n' "${takeCode[@]}" "measure 40.607535 95 123.456 1 0 deg" "key ENTER" "run 800" \
             "key ESC ESC ESC ESC ESC" "run 300" ;;
     esac
@@ -92,12 +92,11 @@ code="KERB,0.15,GRANITE,Height,Material"
 jobStart=("${start[@]}")
 while read -r program kind coded; do
     coded=$(eval echo "$coded")
-    [ -n "${ONLY:-}" ] && [ "$program" != "$ONLY" ] && continue
     start=("${jobStart[@]}")
     [ "$program" = sideshot ] && start=("${trvStart[@]}")
     for order in standard extended; do
         what="$program $order"
-        mapfile -t steps < <(walk "$program" "$order")
+        mapfile -t steps < <(walk "$program" job "$order")
         mapfile -t browse < <(dataManager 8)
         out=$(run "${steps[@]}" "${markShown[@]}" "${recordNext[@]}" "${browse[@]}" "${downloads[@]}")
         [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.$program.$order"
@@ -126,13 +125,25 @@ while read -r program kind coded; do
             check "$what: Pomu's points carry the code nowhere" test -z "$(pomuCodes "$out" | grep KERB)"
             check "$what: nor THEMINFO ($(themInfo "$out"))" test -z "$(themInfo "$out")"
         fi
+
+        # Records to the interface: the code's line beside the point's, once;
+        # none where the point sends none.
+        mapfile -t steps < <(walk "$program" interface "$order")
+        out=$(run "${steps[@]}")
+        [ -n "${DEBUG_OUT:-}" ] && printf "%s\n" "${steps[@]}" > "$DEBUG_OUT.$program.$order.steps"
+        [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.$program.$order.interface"
+        if [ "$kind" != M ]; then want=""
+        elif [ $order = standard ]; then want="41:KERB 11:$coded"
+        else want="11:$coded 41:KERB"; fi
+        got=$(zemf "$out" | grep -oE "(41:KERB )?11:$coded( 41:KERB)?|41:KERB" | tr '\n' ' ' | sed 's/ $//')
+        check "$what: to the interface ($(zemf "$out"))" test "$got" = "$want"
     done
 done <<'TABLE'
-refline M $N1
-asbuilt M $N3
+refline M $P1
+asbuilt M $P3
 target M 2
-cogo M $N1
-stake R $N1
+cogo M $P1
+stake R $P1
 sideshot S 77
 TABLE
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
