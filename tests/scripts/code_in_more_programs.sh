@@ -3,7 +3,7 @@
 # that program records: the reference line's base point, construction's
 # as-built point, a free station's target, COGO's measured point, COGO's
 # stake-out result and the traverse's side shot; with the code before its
-# point ("Coord order" standard) and after it (extended). A stake-out result
+# point (status 138 = 0, set on FNC's settings page) and after it (1). A stake-out result
 # or a side shot, which is no measurement, has the code right after it
 # whatever the order. In the job: a format reading the code (41-43) and its
 # attribute names (642, 643) gives the code to that point only, on the
@@ -11,7 +11,10 @@
 # data manager shows the code beside the point and no other code; Pomu's
 # POINTS and THEMINFO give it to that point's row where the point has one;
 # the point recorded after it has none, and measure & record's page shows
-# no code pending. Ids of 16 digits, sights to points in the millions.
+# no code pending. Recorded to the interface, the code's line goes out
+# beside the point's, once; none where the point sends none (the stake-out
+# result, and the side shot, which the traverse keeps in the job). Ids of
+# 16 digits, sights to points in the millions.
 # Driven through the headless driver with the simulator's UI package.
 set -u
 driver=$1
@@ -25,8 +28,8 @@ typed() { printf '%s\n' "key $(keys "$1") ENTER" "run 300"; }
 sightTo() { printf '%s\n' "measure $(observe $1 $2 $3)"; }
 
 # From the main menu, each program's walk: its page, the settings, the code
-# taken where the coded point is recorded, that point and the one after it
-# in the same program; back at the main menu.
+# taken where the coded point is recorded, that point and, where the
+# program goes on, the one after it; back at the main menu.
 walk() { # program job|interface standard|extended
     local program=$1 dest=$2; shift 2
     case $program in
