@@ -580,7 +580,7 @@ TEST_F(RecordLayerTest, ACodeAfterItsOwnRecordGoesRightAfterItOrIsDroppedWhereNo
     pCoding->setCodeText("KERB");
     pCoding->setApplId('}');
     static bool s_bInJob = false;
-    const auto codeAfter = [](char i_applId, bool i_bInJob) {
+    const auto codeAfter = [this](char i_applId, bool i_bInJob) {
         s_applId = i_applId;
         s_bInJob = i_bInJob;
         show([](CommandC*&) {
