@@ -103,6 +103,8 @@ constexpr std::uint8_t TYPE_FREE_CODE = 12;
 constexpr std::uint8_t TYPE_CODE = 13;
 constexpr std::uint8_t TYPE_APPL_RESULT = 22;
 constexpr std::int8_t TYPE_HIDDEN_POINT = 64;
+constexpr std::int8_t TYPE_COGO_STAKEOUT = 43;
+constexpr std::int8_t TYPE_SIDE_SHOT = 72;
 
 constexpr std::int32_t CODE_MEASUREMENT = 10;
 constexpr std::int32_t CODE_STATION = 11;
@@ -535,6 +537,11 @@ bool JobMeasC::publishRecord()
             }
             if (rc == 0 && m_cRecKind == TYPE_HIDDEN_POINT) {
                 rc = publishHiddenPointAsMeasurement();
+            }
+            // A side shot's or a COGO stake-out result's line carries the
+            // code its program wrote right after it.
+            if (rc == 0 && !m_bBuiltinZemf && (m_cRecKind == TYPE_SIDE_SHOT || m_cRecKind == TYPE_COGO_STAKEOUT)) {
+                publishOwnCode(m_recAddr);
             }
         }
         break;

@@ -8,6 +8,7 @@
 #include "lib_fld/blockman.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_index.h"
+#include "lib_fld/fs_trv.h"
 #include "plat/debug.h"
 
 namespace {
@@ -45,11 +46,30 @@ bool readCodeRecordPtId(const FSAddressC& i_address, char* o_pPtId, FSCodeExtC::
     return ok;
 }
 
-// What a REC records a point code beside: a measurement, or the hidden
-// point that its program computed from the prisms and stored (type 64).
+// What a REC records a point code beside: a measurement, or a point its
+// program stored in a record of its own with the code right after it: the
+// hidden point computed from the prisms (type 64), the traverse's side shot
+// (72), COGO's stake-out result (43).
 bool takesPointCode(std::uint8_t i_nType)
 {
-    return i_nType == FSItemC::FS_MEASUREMENT || i_nType == FSItemC::FS_HIDDENPOINT_TARGET;
+    return i_nType == FSItemC::FS_MEASUREMENT || i_nType == FSItemC::FS_HIDDENPOINT_TARGET ||
+           i_nType == FSItemC::FS_TRV_SIDESHOT_MEAS || i_nType == FSItemC::FS_COGO_STAKEOUT;
+}
+
+// The point id of a record that takes a point code: right after the header,
+// but for a side shot, which keeps it behind its traverse numbers.
+bool readPointPtId(const FSAddressC& i_address, char* o_pPtId)
+{
+    if (FSItemC::getItemType(i_address) != FSItemC::FS_TRV_SIDESHOT_MEAS) {
+        return FSItemC::readStoredText(i_address, FSMeasurementC::PTID_OFFSET, o_pPtId);
+    }
+    std::memset(o_pPtId, 0, FSItemC::TEXT_SIZE);
+    FSTrvSideShotMeasC shot;
+    if (!shot.restore(i_address)) {
+        return false;
+    }
+    FSItemC::copyText(o_pPtId, shot.getPtId());
+    return true;
 }
 
 bool codeRecordMatches(const FSAddressC& i_address, const char* i_pPtId, FSCodeExtC::SideT& o_side)
@@ -81,8 +101,7 @@ bool hasPtId(const FSFileIndexC& i_index, int i_nOrdinal, std::uint8_t i_nType, 
         FSCodeExtC::SideT side = FSCodeExtC::SIDE_NONE;
         return codeRecordMatches(i_index.address(i_nOrdinal), i_pPtId, side);
     }
-    return FSItemC::readStoredText(i_index.address(i_nOrdinal), FSMeasurementC::PTID_OFFSET, ptId) &&
-           std::strcmp(ptId, i_pPtId) == 0;
+    return readPointPtId(i_index.address(i_nOrdinal), ptId) && std::strcmp(ptId, i_pPtId) == 0;
 }
 
 // The face rule of a back sight of an orientation run: that of the run's
@@ -173,7 +192,7 @@ bool FSFieldBookC::findPointCode(const FSAddressC& i_measurement, bool i_bCodeAf
         pFBM != nullptr && i_measurement.isValid() ? pFBM->getFileName(i_measurement) : nullptr;
     char ptId[FSItemC::TEXT_SIZE];
     if (pFileName == nullptr || !takesPointCode(FSItemC::getItemType(i_measurement)) ||
-        !FSItemC::readStoredText(i_measurement, FSMeasurementC::PTID_OFFSET, ptId)) {
+        !readPointPtId(i_measurement, ptId)) {
         return false;
     }
     const FSFileIndexC& index = FSFileIndexC::shared(pFileName, pFBM->getFileTag(i_measurement));

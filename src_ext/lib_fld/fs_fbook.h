@@ -34,8 +34,9 @@ public:
     // a measurement of the same id lies beyond it there (past the same
     // records): then it is that one's (one id recorded twice in a row).
     // Deleted records count, so a deleted code is found: the point has no
-    // code. False when the REC wrote none. A hidden point (64), stored with
-    // its code right after it, is paired as a measurement is.
+    // code. False when the REC wrote none. A hidden point (64), a side shot
+    // (72) and a COGO stake-out result (43), each stored with its code right
+    // after it, are paired as a measurement is.
     static bool findPointCode(const FSAddressC& i_measurement, bool i_bCodeAfter, FSAddressC& o_code);
     // The cached address while it is valid, else a search that fills it.
     static FSAddressC getRelated(const FSItemC& i_record, std::uint8_t i_nType, FSAddressC& io_cached);

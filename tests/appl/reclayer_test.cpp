@@ -757,6 +757,129 @@ TEST_F(RecordLayerTest, PendingCodeIsRecordedBeforeOrAfterTheMeasurementByStatus
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+// A program that passes no code records the code taken through its own
+// FNC coding with its next point, on the side 138 gives at that REC, and
+// the code is no longer pending; a code taken in another program waits for
+// that one, and a sight whose code belongs to a point computed from it
+// (the hidden point's prisms) records none.
+TEST_F(RecordLayerTest, WithoutCodeDataTheProgramsOwnPendingCodeGoesWithItsNextPoint)
+{
+    setText(913, "J1");
+    postDistance(20.0);
+    record('d');
+    CseDataC* const pCoding = getCodingData();
+    pCoding->setCodeText("KERB");
+    pCoding->setApplId('s');
+    const auto added = [](std::size_t i_before) {
+        std::vector<int> all = types(records("J1"));
+        all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(i_before));
+        return all;
+    };
+    for (const std::int16_t after : {0, 1}) {
+        SCOPED_TRACE(after);
+        setStatus(138, after);
+        pCoding->setCodePending(true);
+        std::size_t before = records("J1").size();
+        record('d');
+        EXPECT_EQ(std::vector<int>{FSItemC::FS_MEASUREMENT}, added(before)) << "another program's code";
+        EXPECT_TRUE(pCoding->isCodePending());
+
+        before = records("J1").size();
+        show([](CommandC*&) {
+            recordMeasurement('s', 0, false, s_pointId, nullptr, false, true, true, false);
+            return 0;
+        });
+        EXPECT_EQ(std::vector<int>{FSItemC::FS_MEASUREMENT}, added(before)) << "a sight without its own code";
+        EXPECT_TRUE(pCoding->isCodePending());
+
+        before = records("J1").size();
+        record('s');
+        const std::vector<int> expected =
+            after == 0 ? std::vector<int>{FSItemC::FS_ATTRIBUTES, FSItemC::FS_POINT_CODE, FSItemC::FS_MEASUREMENT}
+                       : std::vector<int>{FSItemC::FS_MEASUREMENT, FSItemC::FS_ATTRIBUTES, FSItemC::FS_POINT_CODE};
+        EXPECT_EQ(expected, added(before));
+        EXPECT_FALSE(pCoding->isCodePending());
+        FSCodeExtC code;
+        ASSERT_TRUE(code.restore(ownPointCode(lastOfType("J1", FSItemC::FS_MEASUREMENT))));
+        EXPECT_STREQ("KERB", code.getCode());
+        EXPECT_EQ(after == 0 ? FSCodeExtC::SIDE_BEFORE : FSCodeExtC::SIDE_AFTER, code.getMeasurementSide());
+
+        before = records("J1").size();
+        record('s');
+        EXPECT_EQ(std::vector<int>{FSItemC::FS_MEASUREMENT}, added(before)) << "the next point has none";
+    }
+
+    // To the interface the code's line goes out beside the point's, once.
+    setStatus(76, 1);
+    setStatus(138, 0);
+    pCoding->setCodePending(true);
+    m_observer.clear();
+    record('s');
+    const auto sent = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+    ASSERT_EQ(2u, sent.size());
+    EXPECT_EQ(0u, sent[0].text.find("*41")) << sent[0].text;
+    EXPECT_EQ(0u, sent[1].text.find("*11")) << sent[1].text;
+    EXPECT_FALSE(pCoding->isCodePending());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A point stored in a record that is no measurement (a side shot, a COGO
+// stake-out result) has the program's own code written right after it with
+// the side "after", whatever 138 says. Where the point goes nowhere (records
+// to the interface) the code is dropped unsent; a program that keeps the
+// point in the job whatever the destination (the traverse) keeps the code
+// there too.
+TEST_F(RecordLayerTest, ACodeAfterItsOwnRecordGoesRightAfterItOrIsDroppedWhereNothingGoesOut)
+{
+    setText(913, "J1");
+    postDistance(20.0);
+    record('d');
+    CseDataC* const pCoding = getCodingData();
+    pCoding->setCodeText("KERB");
+    pCoding->setApplId('}');
+    static bool s_bInJob = false;
+    const auto codeAfter = [this](char i_applId, bool i_bInJob) {
+        s_applId = i_applId;
+        s_bInJob = i_bInJob;
+        show([](CommandC*&) {
+            recordCodeAfterPoint(s_applId, 0, WStringC("C1"), nullptr, s_bInJob);
+            return 0;
+        });
+    };
+    struct CaseS {
+        std::int16_t m_destination;
+        bool m_bInJob;
+        bool m_bWritten;
+    };
+    for (const CaseS& c : {CaseS{0, false, true}, CaseS{1, false, false}, CaseS{1, true, true}}) {
+        for (const std::int16_t after : {0, 1}) {
+            SCOPED_TRACE(std::to_string(c.m_destination) + (c.m_bInJob ? " in job " : " ") + std::to_string(after));
+            setStatus(76, c.m_destination);
+            setStatus(138, after);
+            pCoding->setCodePending(true);
+            std::size_t before = records("J1").size();
+            codeAfter('|', c.m_bInJob);
+            EXPECT_EQ(before, records("J1").size()) << "another program's code";
+            EXPECT_TRUE(pCoding->isCodePending());
+
+            m_observer.clear();
+            codeAfter('}', c.m_bInJob);
+            EXPECT_FALSE(pCoding->isCodePending());
+            EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).empty());
+            const std::vector<RecS> all = records("J1");
+            ASSERT_EQ(before + (c.m_bWritten ? 2 : 0), all.size());
+            if (c.m_bWritten) {
+                EXPECT_EQ(FSItemC::FS_ATTRIBUTES, all[before].type);
+                FSCodeExtC code;
+                ASSERT_TRUE(code.restore(lastOfType("J1", FSItemC::FS_POINT_CODE)));
+                EXPECT_STREQ("C1", code.getPtId());
+                EXPECT_EQ(FSCodeExtC::SIDE_AFTER, code.getMeasurementSide());
+            }
+        }
+    }
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 // To the interface the pending code leaves as the coding program sends it,
 // in its own line beside its point's line, in the order status 138 gives
 // the job; it is then no longer pending, so the next point recorded into

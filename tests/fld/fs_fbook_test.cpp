@@ -1,15 +1,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "flash_fixture.h"
 #include "lib_fld/fs_codin.h"
+#include "lib_fld/fs_cogo.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_stn.h"
+#include "lib_fld/fs_trv.h"
 #include "record_helpers.h"
 
 namespace {
@@ -332,6 +336,75 @@ TEST_F(FieldBookTest, AHiddenPointTakesTheCodeRightAfterIt)
         EXPECT_FALSE(FSFieldBookC::findPointCode(uncoded, bCodeAfter, found));
         EXPECT_TRUE(FSFieldBookC::findPointCode(measured, bCodeAfter, found));
         EXPECT_EQ(nextCode, found);
+    }
+}
+
+// A traverse's side shot (72) and a COGO stake-out result (43) take the
+// code their program wrote right after them, as the hidden point does,
+// whatever 138 says at the read: not a measurement of the same id before
+// them, nor the next point; a record of theirs without a code takes none,
+// and the lookup reads the side shot's id behind its traverse numbers.
+TEST_F(FieldBookTest, ASideShotAndACogoResultTakeTheCodeRightAfterThem)
+{
+    const auto store = [](FSRecordC& io_record) {
+        io_record.setJobName("J");
+        return io_record.store() ? io_record.getRecId() : FSAddressC();
+    };
+    const auto sideShot = [&store](const char* i_pPtId) {
+        FSTrvSideShotMeasC shot;
+        shot.setTrvNo(1);
+        shot.setStnNo(2);
+        shot.setShotNo(3);
+        shot.setMeasType(FSTrvObservationC::MEAS_MEASURED_1);
+        shot.setPtId(i_pPtId);
+        shot.setHz(1.0);
+        shot.setV(1.5);
+        return store(shot);
+    };
+    const auto cogoResult = [&store](const char* i_pPtId) {
+        FSCogoStakeoutC result;
+        result.setPtId(i_pPtId);
+        return store(result);
+    };
+    const auto codeAfter = [&store](const char* i_pPtId) {
+        FSCodeAttributesC names;
+        store(names);
+        FSCodeExtC code;
+        code.setPtId(i_pPtId);
+        code.setCode("KERB");
+        code.setMeasurementSide(FSCodeExtC::SIDE_AFTER);
+        return store(code);
+    };
+    struct CaseS {
+        const char* m_pName;
+        std::function<FSAddressC(const char*)> m_point;
+    };
+    for (const CaseS& kind : {CaseS{"side shot", sideShot}, CaseS{"COGO result", cogoResult}}) {
+        for (const bool bCodeAfter : {false, true}) {
+            SCOPED_TRACE(std::string(kind.m_pName) + (bCodeAfter ? " 138 = 1" : " 138 = 0"));
+            dropFlash();
+            const FSAddressC before = fldtest::storeMeasurement("J", "S1");
+            const FSAddressC point = kind.m_point("S1");
+            const FSAddressC code = codeAfter("S1");
+            const FSAddressC next = fldtest::storeMeasurement("J", "S2");
+            FSAddressC found;
+            ASSERT_TRUE(FSFieldBookC::findPointCode(point, bCodeAfter, found));
+            EXPECT_EQ(code, found);
+            EXPECT_FALSE(FSFieldBookC::findPointCode(before, bCodeAfter, found)) << "a sight of the same id";
+            EXPECT_FALSE(FSFieldBookC::findPointCode(next, bCodeAfter, found));
+
+            // Uncoded, then a point coded after itself: each its own.
+            const FSAddressC uncoded = kind.m_point("S3");
+            const FSAddressC measured = fldtest::storeMeasurement("J", "S4");
+            const FSAddressC nextCode = codeAfter("S4");
+            EXPECT_FALSE(FSFieldBookC::findPointCode(uncoded, bCodeAfter, found));
+            ASSERT_TRUE(FSFieldBookC::findPointCode(measured, bCodeAfter, found));
+            EXPECT_EQ(nextCode, found);
+            // Another id right after the record is not its code.
+            const FSAddressC other = kind.m_point("S5");
+            codeAfter("S6");
+            EXPECT_FALSE(FSFieldBookC::findPointCode(other, bCodeAfter, found));
+        }
     }
 }
 

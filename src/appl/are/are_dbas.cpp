@@ -262,7 +262,7 @@ void AreMeasBaseDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_e*/, CommandC*& 
 
 void AreMeasBaseDlgC::recordMeasured()
 {
-    recordMeasurement(AreaC::APPL_ID, 0, false, m_ptId, ownPendingCode(AreaC::APPL_ID), false, true, true);
+    recordMeasurement(AreaC::APPL_ID, 0, false, m_ptId, nullptr, false, true, true);
 }
 
 void AreMeasBaseDlgC::measureAndRecord(CommandC*& io_rpCmd)

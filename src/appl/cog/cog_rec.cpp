@@ -363,7 +363,11 @@ bool COGOTaskDataC::recordDistanceOffset()
 bool COGOTaskDataC::recordStakeout(const WStringC& i_ptId, double i_dTargetHeight, double i_dReflHeight,
                                    double i_dDistDiff, double i_dHzDiff, double i_dHeightDiff)
 {
+    // A code taken through COGO's FNC coding goes right after the result;
+    // while records go to the interface, where no result goes, it is
+    // dropped.
     if (!recordsToJob()) {
+        recordCodeAfterPoint(ApplIdCogo, 0, i_ptId, nullptr);
         return true;
     }
     FSCogoStakeoutC record;
@@ -376,6 +380,7 @@ bool COGOTaskDataC::recordStakeout(const WStringC& i_ptId, double i_dTargetHeigh
     if (!storeRecord(record)) {
         return false;
     }
+    recordCodeAfterPoint(ApplIdCogo, 0, i_ptId, nullptr);
     olmetBeepLong();
     return true;
 }

@@ -187,8 +187,14 @@ bool storeWithHeader(FSRecordC& io_record, const char* i_pcJobName, char i_applI
 }
 
 void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStringC& io_pointId,
-                       CseDataC* i_pCodeData, bool i_bRetryDistance, bool i_bWithDistance, bool i_bCodeWithPointId)
+                       CseDataC* i_pCodeData, bool i_bRetryDistance, bool i_bWithDistance, bool i_bCodeWithPointId,
+                       bool i_bOwnCode)
 {
+    // A code taken through the program's own FNC coding goes with the next
+    // point it records, whichever of its pages records it.
+    if (i_pCodeData == nullptr && i_bOwnCode) {
+        i_pCodeData = ownPendingCode(i_applId);
+    }
     BusyStateAdgC busy(ADG_BUSY);
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
     // The line carries what the job would store for this record: what
@@ -431,6 +437,9 @@ CseDataC* ownPendingCode(char i_applId)
 bool recordPointWithCode(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,
                          const std::function<bool()>& i_writePoint)
 {
+    if (i_pCodeData == nullptr) {
+        i_pCodeData = ownPendingCode(i_applId);
+    }
     if (readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0) {
         return writeCodeRecord(i_applId, i_subApplId, i_pointId, i_pCodeData, true) && i_writePoint();
     }
@@ -443,13 +452,17 @@ bool recordPointWithCode(char i_applId, char i_subApplId, const WStringC& i_poin
     return true;
 }
 
-bool recordCodeAfterPoint(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData)
+bool recordCodeAfterPoint(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,
+                          bool i_bInJob)
 {
+    if (i_pCodeData == nullptr) {
+        i_pCodeData = ownPendingCode(i_applId);
+    }
     if (i_pCodeData == nullptr || !i_pCodeData->isCodePending()) {
         return true;
     }
     i_pCodeData->setCodePending(false);
-    if (!toJob()) {
+    if (!toJob() && !i_bInJob) {
         return true;
     }
     const SysTextS job(SYS_CURRENT_JOB);

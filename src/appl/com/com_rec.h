@@ -29,12 +29,16 @@ FSAddressC lastOfType(const char* i_pcJobName, std::uint8_t i_type);
 // Records one measurement of i_pointId, which is advanced afterwards (not
 // for the programs that number their own points, status 185), and confirms
 // it with a long beep. A pending code of i_pCodeData is written (or sent)
-// before the measurement (status 138 = 0) or after it. Nothing is advanced and nothing
+// before the measurement (status 138 = 0) or after it; without code data
+// the program's own pending code (ownPendingCode) goes with its point,
+// unless i_bOwnCode is false (a sight whose code belongs to the point the
+// program computes from it). Nothing is advanced and nothing
 // beeps when a record could not be written or sent; a code that fails after
 // its measurement went out is no longer pending, and the point id goes on
 // without the beep.
 void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStringC& io_pointId,
-                       CseDataC* i_pCodeData, bool i_bRetryDistance, bool i_bWithDistance, bool i_bCodeWithPointId);
+                       CseDataC* i_pCodeData, bool i_bRetryDistance, bool i_bWithDistance, bool i_bCodeWithPointId,
+                       bool i_bOwnCode = true);
 
 // A sight that a program reduced itself from what the instrument measured
 // before (the telescope turned since its distance): Hz, V and the slope
@@ -97,20 +101,25 @@ bool recordApplicationResult(char i_applId, char i_subApplId, const WStringC& i_
 // the next point of the program it was taken in.
 CseDataC* ownPendingCode(char i_applId);
 // A point that a program writes with records of its own (i_writePoint, true
-// when written) and the pending code of i_pCodeData with the point's id, in
-// recordMeasurement's order: the code first while status 138 is 0, else
+// when written) and the pending code of i_pCodeData (none: the program's own,
+// ownPendingCode) with the point's id, in recordMeasurement's order: the code first while status 138 is 0, else
 // right after the point's records, so that the code lies beside the
 // point's measurement. True when the point was written: nothing of it is
 // when the code before it fails, and a code that fails after it is no
 // longer pending (it would go with the next point).
 bool recordPointWithCode(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,
                          const std::function<bool()>& i_writePoint);
-// The pending code of i_pCodeData for a point its program computed and just
-// stored (the hidden point, type 64): right after that point's record
-// whatever status 138 says, where the point lookup pairs it. With the
-// record destination on the interface nothing goes out, as the point does
-// not; the code went with its point and is no longer pending.
-bool recordCodeAfterPoint(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData);
+// The pending code of i_pCodeData (none: the program's own, ownPendingCode)
+// for a point its program just stored in a record that is no measurement
+// (the hidden point, type 64; the traverse's side shot, 72; COGO's
+// stake-out result, 43): right after that point's record whatever status
+// 138 says, where the point lookup pairs it. With the record destination on
+// the interface nothing goes out, as the point does not; the code went with
+// its point and is no longer pending. With i_bInJob the point's record went
+// into the job whatever the destination (the traverse keeps its
+// observations there), and so does the code.
+bool recordCodeAfterPoint(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,
+                          bool i_bInJob = false);
 
 // Writes a corrections record (type 9) when the last one of the job no
 // longer matches the settings in force, as recordCorrections does: with the

@@ -355,22 +355,31 @@ bool FstMeasureDlgC::record()
     bool bRecorded = true;
     FSMeasurementC measurement;
     m_pMeasCtrl->fillMeasurement(&measurement);
+    // A code taken through the free station's FNC coding goes with the
+    // target's sight, beside it as status 138 says.
+    const WStringC targetId = m_pFstData->m_targetPtId;
     if (destination != 0) {
         // A target has no point before the station its sights determine:
         // the line, as the job's download, names none.
         RecordSightS sight = sightOf(measurement);
         sight.m_bOwnPoint = true;
-        bRecorded = sendMeasRecToInterface(NarrowTextS(m_pFstData->m_targetPtId).m_sz, sight);
+        bRecorded = recordPointWithCode(FstDataC::APPL_ID_FREE_STATION, NO_SUB_APPL_ID, targetId, nullptr, [&] {
+            return sendMeasRecToInterface(NarrowTextS(targetId).m_sz, sight);
+        });
     } else {
         if (m_pFstData->m_bStoreTargetPoint) {
             bRecorded = m_pFstData->storeTargetPoint(m_pFstData->m_currTargetIdx, FstDataC::APPL_ID_FREE_STATION,
                                                      NO_SUB_APPL_ID);
             m_pFstData->m_bStoreTargetPoint = false;
         }
-        bRecorded = m_pFstData->storeTargetMeasurement(measurement, FstDataC::APPL_ID_FREE_STATION,
-                                                       NO_SUB_APPL_ID) &&
+        bRecorded = recordPointWithCode(FstDataC::APPL_ID_FREE_STATION, NO_SUB_APPL_ID, targetId, nullptr, [&] {
+                        return m_pFstData->storeTargetMeasurement(measurement, FstDataC::APPL_ID_FREE_STATION,
+                                                                  NO_SUB_APPL_ID);
+                    }) &&
                     bRecorded;
     }
+    // The code went with the sight, or was dropped with its failure.
+    refreshPendingMarker();
     if (bRecorded) {
         olmetBeepLong();
         m_pMeasCtrl->refresh(false);

@@ -465,8 +465,13 @@ bool HgtTargetDlgC::record()
     BusyStateAdgC busy(ADG_BUSY);
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
     bool bRecorded = true;
+    // A code taken through height transfer's FNC coding goes with the
+    // target's sight, beside it as status 138 says; the target's own record
+    // keeps the code it has.
     if (readStatusValue(STA_RECORD_DESTINATION) != 0) {
-        bRecorded = sendMeasRecToInterface(NarrowTextS(m_pointId).m_sz, {m_hz, m_v, m_sdSecond});
+        bRecorded = recordPointWithCode(APPL_ID, m_pHgtData->subApplId(), m_pointId, nullptr, [&] {
+            return sendMeasRecToInterface(NarrowTextS(m_pointId).m_sz, {m_hz, m_v, m_sdSecond});
+        });
     } else {
         // A sight from the station in force reduces under the orientation
         // measure & record would record for it, so that the same sight gives
@@ -495,9 +500,14 @@ bool HgtTargetDlgC::record()
         meas.setCorrFlag173(bComp);
         meas.setCorrFlag176(readStatusValue(STA_CORR_176) != 0);
         meas.setPtId(NarrowTextS(m_pointId).m_sz);
-        bRecorded =
-            storeWithHeader(meas, SysTextS(SYS_CURRENT_JOB).m_sz, APPL_ID, m_pHgtData->subApplId()) && bRecorded;
+        bRecorded = recordPointWithCode(APPL_ID, m_pHgtData->subApplId(), m_pointId, nullptr, [&] {
+                        return storeWithHeader(meas, SysTextS(SYS_CURRENT_JOB).m_sz, APPL_ID,
+                                               m_pHgtData->subApplId());
+                    }) &&
+                    bRecorded;
     }
+    // The code went with the sight, or was dropped with its failure.
+    refreshPendingMarker();
     if (bRecorded) {
         olmetBeepLong();
         clearDistance();

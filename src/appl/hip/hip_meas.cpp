@@ -246,7 +246,8 @@ bool HipMeasDlgC::takePrism()
             return false;
         }
     }
-    recordMeasurement(HiddenPointApplC::APPL_ID, 0, false, m_ptId, nullptr, false, true, true);
+    // A code taken on the prisms' pages is the computed point's.
+    recordMeasurement(HiddenPointApplC::APPL_ID, 0, false, m_ptId, nullptr, false, true, true, false);
     const RcT rc = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_ptId).m_sz);
     QUARLO_ASSERT(RC_OK == rc);
     if (isFirstPrism()) {

@@ -139,9 +139,8 @@ bool HipResultDlgC::storeHiddenPoint()
 {
     // The code taken on the program's pages is the computed point's, never
     // a prism's.
-    CseDataC* const pCode = ownPendingCode(HiddenPointApplC::APPL_ID);
     if (readStatusValue(STA_RECORD_DESTINATION) != 0) {
-        recordCodeAfterPoint(HiddenPointApplC::APPL_ID, 0, m_ptId, pCode);
+        recordCodeAfterPoint(HiddenPointApplC::APPL_ID, 0, m_ptId, nullptr);
         return true;
     }
     FSHiddenPointTargetC record;
@@ -162,7 +161,7 @@ bool HipResultDlgC::storeHiddenPoint()
         box.runModal();
         return false;
     }
-    recordCodeAfterPoint(HiddenPointApplC::APPL_ID, 0, m_ptId, pCode);
+    recordCodeAfterPoint(HiddenPointApplC::APPL_ID, 0, m_ptId, nullptr);
     incrementPointId(m_ptId);
     const RcT rc = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_ptId).m_sz);
     QUARLO_ASSERT(RC_OK == rc);

@@ -238,8 +238,7 @@ void MlnMeasBaseDlgC::takeTarget(NewDlgFn i_pfnNext, CommandC*& io_rpCmd)
     m_pMlnData->setPoint(m_nOwnPoint, ownPtId(), east, north, height);
     WStringC nextId = ownPtId();
     // A failed record is not looked at: the point is in the line already.
-    recordMeasurement(MlnApplC::APPL_ID, 0, false, nextId, ownPendingCode(MlnApplC::APPL_ID), false, true,
-                      true);
+    recordMeasurement(MlnApplC::APPL_ID, 0, false, nextId, nullptr, false, true, true);
     const RcT rc = olmetSetSysString(SYS_POINT_ID, NarrowTextS(nextId).m_sz);
     QUARLO_ASSERT(RC_OK == rc);
     replaceBy(i_pfnNext, io_rpCmd);

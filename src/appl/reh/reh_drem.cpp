@@ -246,7 +246,7 @@ void RehRemPtDlgC::recordRemotePoint()
     // point as the page shows it.
     update();
     recordMeasurementOf({m_hz, m_v, m_slopeDist, true, m_east, m_north, m_height}, RehApplC::APPL_ID, 0, false,
-                        workId, ownPendingCode(RehApplC::APPL_ID), true, true);
+                        workId, nullptr, true, true);
     if (readStatusValue(STA_RECORD_DESTINATION) == 0) {
         FSRemoteHeightResultC record;
         record.setDateTime(getCurrentDateTime());

@@ -70,8 +70,7 @@ bool recordReference(const WStringC& i_ptId, WStringC& o_recPtId, double& o_heig
     }
     o_heightDiff = read(SYS_HEIGHT_DIFF);
     o_recPtId = i_ptId;
-    recordMeasurement(RehApplC::APPL_ID, 0, false, o_recPtId, ownPendingCode(RehApplC::APPL_ID), false, true,
-                      true);
+    recordMeasurement(RehApplC::APPL_ID, 0, false, o_recPtId, nullptr, false, true, true);
     writePointId(o_recPtId);
     return true;
 }

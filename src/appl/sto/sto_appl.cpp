@@ -490,7 +490,7 @@ bool StakeOutApplC::recordToJob(const StoPointDataC& i_point)
     // offsets' result or right after the measurement.
     if (QUARLO_ASSERT(readShort(STA_RECORD_DESTINATION) == 0 && "false")) {
         const WStringC pointId(i_point.getPointId());
-        ok = ok && recordPointWithCode(APPL_ID, 0, pointId, ownPendingCode(APPL_ID), [&] {
+        ok = ok && recordPointWithCode(APPL_ID, 0, pointId, nullptr, [&] {
                  recordApplicationResult(APPL_ID, 0, pointId, false);
                  return measurement.store();
              });
@@ -516,7 +516,7 @@ bool StakeOutApplC::recordToInterface(const StoPointDataC& i_point)
     // Under the id that the job would store the measurement with: the
     // target's in the compute dialog, the manual point's own in the manual
     // stake-out. The PC's point and the job's are then one point.
-    return recordPointWithCode(APPL_ID, 0, WStringC(i_point.getPointId()), ownPendingCode(APPL_ID), [&] {
+    return recordPointWithCode(APPL_ID, 0, WStringC(i_point.getPointId()), nullptr, [&] {
         return sendMeasRecToInterface(i_point.getPointId(), m_stoGlobal.recordSight());
     });
 }

@@ -6,6 +6,7 @@
 #include "appl/com/com_keymeas.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_glob.h"
@@ -262,5 +263,8 @@ bool TrvMeasSideShotPtDlgC::storeSideShotRec()
     if (bOlder) {
         older.logDelete();
     }
+    // A code taken through the traverse's FNC coding goes with this shot,
+    // into the job beside it as the shot went.
+    recordCodeAfterPoint(TraverseApplC::APPL_ID, 0, m_strPtId, nullptr, true);
     return true;
 }
