@@ -63,6 +63,8 @@ private:
     void formatTargetInfo();
     void readCorrections();
     void setComputeLabel();
+    // The model's values of a distance that a setting ended over the page.
+    void dropEndedDistance();
     bool isCurrentFaceMeasured() const;
     bool isTargetIdValid() const;
 
@@ -74,6 +76,8 @@ private:
     MeasMdlC* m_pMeasMdl;
     FstDataC* m_pFstData;
     bool m_bActivating = false;
+    // A distance was measured and no record has followed it yet.
+    bool m_bDistUnrecorded = false;
     UserDlgCmdC m_cmd;
     SoftkeysAdgC m_softkeys;
     StringAdgC m_infoAdg;
