@@ -3,7 +3,9 @@
 # and the hidden point under the ids the program proposed and leaves the id
 # after them; the program, back, proposes that id, so every point keeps an
 # id of its own in Pomu and Zemf. Remote height from its reference page
-# before the reference is measured, and from its remote-point page. Remote
+# before the reference is measured and from its remote-point page, the
+# missing line's second-point page, construction's start point and
+# as-built pages. Remote
 # height's REC with no distance or no remote height (after the hidden point
 # ended the distance; from a base point taken without a height) shows box
 # 6070 and stores nothing, the id as it was. Station 1 in the millions,
@@ -68,6 +70,33 @@ check "base page without a height" grep -qE '^5244 distance .*"  ----\.--- m"$' 
 check "mode 1: REC without a height shows box 6070" grep -qx 'RehApplC 5270 6070' <<< "$out"
 check "and the id stays" grep -qx "string 11 = $(id 1)" <<< "$out"
 check "only the reference is stored ($(pomuIds "$out"))" test "$(pomuIds "$out")" = "$ID"
+
+# The missing line: point A (ID) measured, the second-point page proposes
+# ID+1; the hidden point takes ID+1 .. ID+3, and the page then proposes
+# ID+4, under which B is recorded.
+b="measure $(observe 2512560.000 5634720.000 311.000)"
+out=$(run "key 2 3" "key F1" "key F1" "$ref" "key REC1" "run 800" widgets "${hidden[@]}" widgets "$b" "key REC1" \
+    "run 800" "key ESC" "key F1" "run 300" "key ESC ESC ESC" "run 500" "${downloads[@]}")
+check "missing line: the second point proposed, then the id after the hidden point's ($(shownId 4642 "$out"))" \
+    test "$(shownId 4642 "$out")" = "$(id 1) $(id 4)"
+check "Pomu: every point once ($(pomuIds "$out"))" test "$(pomuIds "$out")" = "$ID $(id 1) $(id 2) $(id 3) $(id 4)"
+check "Zemf: every measurement once ($(zemfIds "$out"))" test "$(zemfIds "$out")" = "$ID $(id 1) $(id 2) $(id 4)"
+
+# Construction: the hidden point from the line's start page (its spacing
+# off the pole's, TAKE) and from the as-built page; the start point, the
+# end point and the as-built point after each take the ids after it.
+chidden=("key FNC F4 F4 F3" "run 300" "measure 30 95 20 1 0" "key F1" "run 900" "measure 30 96.5 20.01 1 0"
+    "key F1" "run 900" "key F1" "run 500" "key F2" "run 1000")
+out=$(run "key 2" "key F4 F4 F2" "run 200" "key F3" widgets "${chidden[@]}" widgets "measure 0 100 10 1 0" \
+    "key F1 F2" widgets "measure 100 100 10 1 0" "key F1 F2" "key F4 F1" widgets "${chidden[@]}" widgets \
+    "measure 30 100 7 1 0" "key F1 F2" "key ESC" "run 300" "key F1" "run 300" "${downloads[@]}")
+check "construction: the start point proposed, then the id after the hidden point's ($(shownId 9521 "$out"))" \
+    test "$(shownId 9521 "$out")" = "$ID $(id 3)"
+check "the end point the next ($(shownId 9541 "$out"))" test "$(shownId 9541 "$out")" = "$(id 4)"
+check "the as-built point proposed, then the id after the hidden point's ($(shownId 9641 "$out"))" \
+    test "$(shownId 9641 "$out")" = "$(id 5) $(id 8)"
+check "Pomu: every point once ($(pomuIds "$out"))" \
+    test "$(pomuIds "$out")" = "$ID $(id 1) $(id 2) $(id 3) $(id 4) $(id 5) $(id 6) $(id 7) $(id 8)"
 
 check "the driver had nothing to complain about ($(head -c 300 "$work/err.txt"))" test ! -s "$work/err.txt"
 exit $failures
