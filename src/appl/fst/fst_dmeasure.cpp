@@ -95,10 +95,10 @@ void FstMeasureDlgC::dropEndedDistance()
     // A recorded target stays shown; a distance not recorded that the EDM
     // set-up ended shows as dashes, and REC takes the target with angles
     // only.
-    if (!m_bDistUnrecorded || !isDistanceEnded()) {
+    if (!m_pMeasMdl->m_bDistUnrecorded || !isDistanceEnded()) {
         return;
     }
-    m_bDistUnrecorded = false;
+    m_pMeasMdl->m_bDistUnrecorded = false;
     for (double* pValue : {&m_pMeasMdl->m_slopeDistCur, &m_pMeasMdl->m_slopeDistMeas, &m_pMeasMdl->m_slopeDistLast,
                            &m_pMeasMdl->m_horDistMeas, &m_pMeasMdl->m_horDistLast, &m_pMeasMdl->m_heightDiffCur,
                            &m_pMeasMdl->m_heightDiffMeas, &m_pMeasMdl->m_heightDiffLast}) {
@@ -262,7 +262,7 @@ void FstMeasureDlgC::measureFace(bool i_bAll)
 void FstMeasureDlgC::measureDist(CommandC*& io_rpCmd)
 {
     m_pMeasCtrl->measureAll();
-    m_bDistUnrecorded = m_pMeasMdl->m_bDistValid;
+    m_pMeasMdl->m_bDistUnrecorded = m_pMeasMdl->m_bDistValid;
     answerNop(io_rpCmd);
 }
 
@@ -284,7 +284,7 @@ bool FstMeasureDlgC::measureAll()
         return true;
     }
     const bool bMeasured = MeasDlgC::measureAll();
-    m_bDistUnrecorded = m_pMeasMdl->m_bDistValid;
+    m_pMeasMdl->m_bDistUnrecorded = m_pMeasMdl->m_bDistValid;
     if (!bMeasured || !m_pMeasMdl->m_bDistValid) {
         // A failed distance has told its own error (or the surveyor left the
         // measurement); only angles that cannot be read are told here.
@@ -394,7 +394,7 @@ bool FstMeasureDlgC::record()
                     bRecorded;
     }
     if (bRecorded) {
-        m_bDistUnrecorded = false;
+        m_pMeasMdl->m_bDistUnrecorded = false;
         olmetBeepLong();
         m_pMeasCtrl->refresh(false);
         if (!bWithDistance) {

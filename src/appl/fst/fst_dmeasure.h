@@ -76,8 +76,6 @@ private:
     MeasMdlC* m_pMeasMdl;
     FstDataC* m_pFstData;
     bool m_bActivating = false;
-    // A distance was measured and no record has followed it yet.
-    bool m_bDistUnrecorded = false;
     UserDlgCmdC m_cmd;
     SoftkeysAdgC m_softkeys;
     StringAdgC m_infoAdg;
