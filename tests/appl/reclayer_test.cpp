@@ -13,6 +13,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_ptidhold.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
@@ -686,6 +687,63 @@ TEST_F(RecordLayerTest, ARefusedRecordLeavesNoOffsetsResultAndTheOffsetsArmed)
     EXPECT_EQ((std::vector<int>{FSItemC::FS_MEAS_OFFSET, FSItemC::FS_MEASUREMENT}), added);
     EXPECT_EQ(1, status(168)) << "until changed";
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// Offsets apply to a point measured with a distance: a record with angles
+// only neither writes the offsets' result nor uses the offsets up, and the
+// next point with a distance takes them, for the next point only.
+TEST_F(RecordLayerTest, AnAnglesOnlyRecordLeavesNextPointOffsetsForThePointWithADistance)
+{
+    setText(913, "J1");
+    postDistance(20.0);
+    record('d');
+    const std::size_t before = records("J1").size();
+    setStatus(168, 1);
+    setStatus(214, 1);
+    show([](CommandC*&) {
+        recordMeasurement('d', 0, false, s_pointId, nullptr, false, false, true);
+        return 0;
+    });
+    std::vector<int> added = types(records("J1"));
+    added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_MEASUREMENT}), added) << "angles only: no offsets' result";
+    EXPECT_EQ(1, status(168));
+    EXPECT_EQ(1, status(214));
+
+    postDistance(20.0);
+    record('d');
+    added = types(records("J1"));
+    added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_MEASUREMENT, FSItemC::FS_MEAS_OFFSET, FSItemC::FS_MEASUREMENT}), added);
+    EXPECT_EQ(0, status(168)) << "next point: used up by the point with the distance";
+    EXPECT_EQ(0, status(214));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A page left with text 11 as it was proposes what it proposed; where a
+// program on top changed text 11, the page takes text 11; nothing held,
+// nothing taken.
+TEST_F(RecordLayerTest, APointIdHoldTakesTextElevenOnlyWhereAnotherProgramChangedIt)
+{
+    struct CaseS {
+        const char* m_pcHeld;
+        const char* m_pcAfter;
+        bool m_bHold;
+        const char* m_pcProposed;
+    };
+    for (const CaseS& c : {CaseS{"17", "17", true, "TYPED"}, CaseS{"17", "20", true, "20"},
+                           CaseS{"17", "20", false, "TYPED"}, CaseS{"", "A1", true, "A1"}}) {
+        setText(11, c.m_pcHeld);
+        PointIdHoldC hold;
+        if (c.m_bHold) {
+            hold.hold();
+        }
+        setText(11, c.m_pcAfter);
+        WStringC id("TYPED");
+        EXPECT_EQ(std::string(c.m_pcProposed) != "TYPED", hold.takeChanged(id)) << c.m_pcAfter;
+        EXPECT_EQ(WStringC(c.m_pcProposed), id) << c.m_pcAfter;
+        EXPECT_FALSE(hold.isHeld()) << "one comparison a hold";
+    }
 }
 
 TEST_F(RecordLayerTest, RecordingToTheInterfaceSendsOneLineOfTheMeasurementAndStoresNothing)
