@@ -721,27 +721,32 @@ TEST_F(RecordLayerTest, AnAnglesOnlyRecordLeavesNextPointOffsetsForThePointWithA
 }
 
 // A page left with text 11 as it was proposes what it proposed; where a
-// program on top changed text 11, the page takes text 11; nothing held,
-// nothing taken.
-TEST_F(RecordLayerTest, APointIdHoldTakesTextElevenOnlyWhereAnotherProgramChangedIt)
+// program on top recorded under the ids from the one held up to text 11
+// now, a proposal among them takes text 11, any other id stays; nothing
+// held, nothing taken.
+TEST_F(RecordLayerTest, APointIdHoldTakesTextElevenForAnIdAnotherProgramUsed)
 {
     struct CaseS {
         const char* m_pcHeld;
         const char* m_pcAfter;
         bool m_bHold;
         const char* m_pcProposed;
+        const char* m_pcShown;
     };
-    for (const CaseS& c : {CaseS{"17", "17", true, "TYPED"}, CaseS{"17", "20", true, "20"},
-                           CaseS{"17", "20", false, "TYPED"}, CaseS{"", "A1", true, "A1"}}) {
+    for (const CaseS& c : {CaseS{"17", "17", true, "17", "17"}, CaseS{"17", "20", true, "17", "20"},
+                           CaseS{"17", "20", true, "19", "20"}, CaseS{"17", "20", true, "20", "20"},
+                           CaseS{"17", "20", true, "TYPED", "TYPED"}, CaseS{"17", "20", true, "21", "21"},
+                           CaseS{"17", "20", false, "17", "17"}, CaseS{"P9", "P12", true, "P10", "P12"}}) {
         setText(11, c.m_pcHeld);
         PointIdHoldC hold;
         if (c.m_bHold) {
             hold.hold();
         }
         setText(11, c.m_pcAfter);
-        WStringC id("TYPED");
-        EXPECT_EQ(std::string(c.m_pcProposed) != "TYPED", hold.takeChanged(id)) << c.m_pcAfter;
-        EXPECT_EQ(WStringC(c.m_pcProposed), id) << c.m_pcAfter;
+        WStringC id(c.m_pcProposed);
+        const bool bTaken = hold.takeChanged(id);
+        EXPECT_EQ(std::string(c.m_pcProposed) != c.m_pcShown, bTaken) << c.m_pcProposed;
+        EXPECT_EQ(WStringC(c.m_pcShown), id) << c.m_pcProposed;
         EXPECT_FALSE(hold.isHeld()) << "one comparison a hold";
     }
 }
