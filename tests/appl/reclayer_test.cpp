@@ -651,6 +651,8 @@ TEST_F(RecordLayerTest, ActiveOffsetsWriteTheApplicationResultFirstAndAreSwitche
     const std::size_t before = records("J1").size();
     setStatus(168, 1);
     setStatus(214, 1);
+    // Offsets go with a point measured with a distance.
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
     record('d');
     std::vector<int> added = types(records("J1"));
     added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(before));
@@ -681,6 +683,7 @@ TEST_F(RecordLayerTest, ARefusedRecordLeavesNoOffsetsResultAndTheOffsetsArmed)
     EXPECT_EQ(1, status(168));
 
     postDistance(20.0);
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
     record('d');
     std::vector<int> added = types(records("J1"));
     added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(before));
@@ -711,6 +714,7 @@ TEST_F(RecordLayerTest, AnAnglesOnlyRecordLeavesNextPointOffsetsForThePointWithA
     EXPECT_EQ(1, status(214));
 
     postDistance(20.0);
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
     record('d');
     added = types(records("J1"));
     added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(before));
