@@ -125,6 +125,9 @@ bool s_bSightEvaluated = false;
 // they come from no sight.
 double s_liveReflectorHeight = HUGE_VAL;
 double s_keptReflectorHeight = HUGE_VAL;
+// How far the offsets in force turned the Hz of the sight evaluated last
+// (0 without offsets).
+double s_offsetTurn = 0.0;
 
 double keptHorizDist()
 {
@@ -467,9 +470,12 @@ RcT BMM_UpdateMeasurement()
     }
 
     std::int16_t offsetsActive = 0;
+    s_offsetTurn = 0.0;
     if (sight.slopeDist < HUGE_VAL && SPL_GetStaValue(SPL_STA_MEAS_FLAG, offsetsActive) == RC_OK &&
         offsetsActive == 1) {
+        const double hzSighted = sight.hz;
         sight = applyOffsets(sight);
+        s_offsetTurn = sight.hz - hzSighted;
     }
 
     if (sight.slopeDist < HUGE_VAL || horizDist < HUGE_VAL) {
@@ -701,11 +707,15 @@ RcT BMM_MeasureDistance()
         } else {
             // The telescope has not turned: the circle reads on as it was
             // set since.
+            // Offsets put in force since turn it to the offset point as a
+            // new sight does.
             const double hz = pPool->getEntry(SPL_SYS_HZ)->value;
+            const double turnBefore = s_offsetTurn;
             BMM_UpdateMeasurement();
             if (hz < HUGE_VAL) {
-                pPool->getEntry(SPL_SYS_HZ)->value = hz;
-                pPool->overrideLastDistance(SPL_SYS_HZ, hz);
+                const double circle = std::fmod(hz - turnBefore + s_offsetTurn + 2.0 * TWO_PI, TWO_PI);
+                pPool->getEntry(SPL_SYS_HZ)->value = circle;
+                pPool->overrideLastDistance(SPL_SYS_HZ, circle);
             }
         }
     }

@@ -13,6 +13,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_ptidhold.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
@@ -1031,6 +1032,8 @@ TEST_F(RecordLayerTest, ActiveOffsetsWriteTheApplicationResultFirstAndAreSwitche
     const std::size_t before = records("J1").size();
     setStatus(168, 1);
     setStatus(214, 1);
+    // Offsets go with a point measured with a distance.
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
     record('d');
     std::vector<int> added = types(records("J1"));
     added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(before));
@@ -1061,12 +1064,76 @@ TEST_F(RecordLayerTest, ARefusedRecordLeavesNoOffsetsResultAndTheOffsetsArmed)
     EXPECT_EQ(1, status(168));
 
     postDistance(20.0);
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
     record('d');
     std::vector<int> added = types(records("J1"));
     added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(before));
     EXPECT_EQ((std::vector<int>{FSItemC::FS_MEAS_OFFSET, FSItemC::FS_MEASUREMENT}), added);
     EXPECT_EQ(1, status(168)) << "until changed";
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// Offsets apply to a point measured with a distance: a record with angles
+// only neither writes the offsets' result nor uses the offsets up, and the
+// next point with a distance takes them, for the next point only.
+TEST_F(RecordLayerTest, AnAnglesOnlyRecordLeavesNextPointOffsetsForThePointWithADistance)
+{
+    setText(913, "J1");
+    postDistance(20.0);
+    record('d');
+    const std::size_t before = records("J1").size();
+    setStatus(168, 1);
+    setStatus(214, 1);
+    show([](CommandC*&) {
+        recordMeasurement('d', 0, false, s_pointId, nullptr, false, false, true);
+        return 0;
+    });
+    std::vector<int> added = types(records("J1"));
+    added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_MEASUREMENT}), added) << "angles only: no offsets' result";
+    EXPECT_EQ(1, status(168));
+    EXPECT_EQ(1, status(214));
+
+    postDistance(20.0);
+    show([](CommandC*&) { return measureDistance('d') ? 0 : -1; });
+    record('d');
+    added = types(records("J1"));
+    added.erase(added.begin(), added.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_MEASUREMENT, FSItemC::FS_MEAS_OFFSET, FSItemC::FS_MEASUREMENT}), added);
+    EXPECT_EQ(0, status(168)) << "next point: used up by the point with the distance";
+    EXPECT_EQ(0, status(214));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A page left with text 11 as it was proposes what it proposed; where a
+// program on top recorded under the ids from the one held up to text 11
+// now, a proposal among them takes text 11, any other id stays; nothing
+// held, nothing taken.
+TEST_F(RecordLayerTest, APointIdHoldTakesTextElevenForAnIdAnotherProgramUsed)
+{
+    struct CaseS {
+        const char* m_pcHeld;
+        const char* m_pcAfter;
+        bool m_bHold;
+        const char* m_pcProposed;
+        const char* m_pcShown;
+    };
+    for (const CaseS& c : {CaseS{"17", "17", true, "17", "17"}, CaseS{"17", "20", true, "17", "20"},
+                           CaseS{"17", "20", true, "19", "20"}, CaseS{"17", "20", true, "20", "20"},
+                           CaseS{"17", "20", true, "TYPED", "TYPED"}, CaseS{"17", "20", true, "21", "21"},
+                           CaseS{"17", "20", false, "17", "17"}, CaseS{"P9", "P12", true, "P10", "P12"}}) {
+        setText(11, c.m_pcHeld);
+        PointIdHoldC hold;
+        if (c.m_bHold) {
+            hold.hold();
+        }
+        setText(11, c.m_pcAfter);
+        WStringC id(c.m_pcProposed);
+        const bool bTaken = hold.takeChanged(id);
+        EXPECT_EQ(std::string(c.m_pcProposed) != c.m_pcShown, bTaken) << c.m_pcProposed;
+        EXPECT_EQ(WStringC(c.m_pcShown), id) << c.m_pcProposed;
+        EXPECT_FALSE(hold.isHeld()) << "one comparison a hold";
+    }
 }
 
 TEST_F(RecordLayerTest, RecordingToTheInterfaceSendsOneLineOfTheMeasurementAndStoresNothing)

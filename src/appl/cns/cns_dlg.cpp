@@ -413,9 +413,24 @@ void CnsMeasPntDlgC::refresh()
 
 void CnsMeasPntDlgC::onActivate()
 {
+    // A program on top (the hidden point from FNC) recorded under the id
+    // proposed here: the line point takes the id it left in text 11. A point
+    // given by its entry dialog keeps its id.
+    WStringC id = pointId();
+    const CnsGlobalC& glob = *m_pCnsGlob;
+    const bool bKnown = (m_bStart ? glob.m_bStartKnown : glob.m_bEndKnown) != 0;
+    if (m_idHold.takeChanged(id) && glob.m_bKeepPointIds == 0 && !bKnown) {
+        pointId() = id;
+    }
     m_pCnsGlob->loadReflectorHeight();
     refresh();
     UserDialogAdgC::onActivate();
+}
+
+void CnsMeasPntDlgC::onDeactivate()
+{
+    m_idHold.hold();
+    UserDialogAdgC::onDeactivate();
 }
 
 void CnsMeasPntDlgC::handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd)
@@ -765,9 +780,18 @@ void CnsAsBuiltCheckDlgC::refresh()
 
 void CnsAsBuiltCheckDlgC::onActivate()
 {
+    // A program on top (the hidden point from FNC) recorded under the id
+    // proposed here: the as-built point takes the id it left in text 11.
+    m_idHold.takeChanged(m_pCnsGlob->m_AsBuiltPtId);
     m_pCnsGlob->loadReflectorHeight();
     refresh();
     UserDialogAdgC::onActivate();
+}
+
+void CnsAsBuiltCheckDlgC::onDeactivate()
+{
+    m_idHold.hold();
+    UserDialogAdgC::onDeactivate();
 }
 
 void CnsAsBuiltCheckDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "appl/com/com_ptidhold.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/reposadg.h"
 #include "lib_mmi/skadg.h"
@@ -138,6 +139,7 @@ public:
 
     ~CnsMeasPntDlgC() override;
     void onActivate() override;
+    void onDeactivate() override;
     bool isMeasured() const { return m_bMeasured; }
 
 protected:
@@ -163,6 +165,8 @@ private:
 
     bool m_bStart;
     bool m_bMeasured = false;
+    // Text 11 as the dialog was left.
+    PointIdHoldC m_idHold;
     PointNoAdgC m_idAdg;
     DistanceAdgC m_reflHeightAdg;
     DistanceAdgC m_hdAdg;
@@ -249,6 +253,7 @@ public:
     explicit CnsAsBuiltCheckDlgC(ConstructionApplC* i_pAppl);
     ~CnsAsBuiltCheckDlgC() override;
     void onActivate() override;
+    void onDeactivate() override;
     static const char* getClassName() { return "CnsAsBuiltCheckDlgC"; }
 
 protected:
@@ -262,6 +267,8 @@ private:
     void proposeAsBuiltId();
 
     bool m_bMeasured = false;
+    // Text 11 as the dialog was left.
+    PointIdHoldC m_idHold;
     PointNoAdgC m_idAdg;
     DistanceAdgC m_reflHeightAdg;
     DistanceAdgC m_alongAdg;

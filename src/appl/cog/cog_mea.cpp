@@ -145,6 +145,11 @@ void COGOMeaDlgC::onActivate()
     formatWholeNumber(measured(SYS_SCALE_PPM, READ_MODE_STORED), m_ppmTermText);
     refreshAngles();
     refreshDistance(true);
+    if (isDistanceEnded()) {
+        // A setting changed over the page ended the distance: nothing of it
+        // stays shown.
+        m_dHorDist = HUGE_VAL;
+    }
     olmetMeasStub();
     m_appl->setDistMeasured(false);
 }

@@ -146,6 +146,9 @@ void COGOStoDlgC::onActivate()
     } else {
         QUARLO_ASSERT(false);
     }
+    // Back from the EDM set-up, the distance it ended leaves no
+    // differences: dashes, and REC refuses until the next distance.
+    refreshStakeout();
 }
 
 void COGOStoDlgC::chooseTarget()

@@ -233,6 +233,11 @@ bool isDistanceOfSight()
     return readStatusValue(STA_DISTANCE_AVAILABLE) == 1 && !isDistanceOfAnotherSight();
 }
 
+bool isDistanceEnded()
+{
+    return readStatusValue(STA_DISTANCE_AVAILABLE) == 0;
+}
+
 std::int16_t clearDistance()
 {
     const bool bOffsetsActive = readStatusValue(STA_OFFSETS_ACTIVE) == 1;

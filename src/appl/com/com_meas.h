@@ -38,6 +38,11 @@ bool isDistanceOfSight();
 // The instrument holds a distance measured in another direction than the
 // sight it reports now, whatever status 160 says.
 bool isDistanceOfAnotherSight();
+// The distance measured last has ended: a setting changed over the program
+// (the EDM set-up, the EDM mode, offsets put in force) discarded it, and
+// status 160 reads 0. A page that shows values of that distance shows
+// dashes for them when it comes back, and records what it shows.
+bool isDistanceEnded();
 
 // Discards the measured distance; the offsets flag, which the OS clears
 // with it, is set again when it was set. Returns the code of the last call.

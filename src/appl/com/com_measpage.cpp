@@ -271,7 +271,7 @@ void MeasPageDlgC::reloadAll()
     reloadPrism();
     // 522 is the ppm in force, the individual ppm already in it.
     formatWholeNumber(readMeasured(SYS_TOTAL_PPM, READ_MODE_STORED), m_ppmText);
-    if (readStatusValue(STA_DISTANCE_AVAILABLE) == 0) {
+    if (isDistanceEnded()) {
         setDistanceValid(false);
     }
     olmetMeasStub();

@@ -202,6 +202,9 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
     // as sent.
     RecordSightS sight{HUGE_VAL, HUGE_VAL, HUGE_VAL};
     bool bOk = true;
+    // Offsets for the next point are used up only by a point measured with
+    // a distance: a record with angles only leaves them in force.
+    const bool bTakesOffsets = isDistanceWanted(i_bWithDistance);
     if (!toJob()) {
         if (askInterfaceRecording(true) == RC_ABORT) {
             return;
@@ -250,7 +253,7 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
     if (!(readStatusValue(STA_POINT_ID_MODE) == 1 && isOneOf(i_applId, "dk\\"))) {
         incrementPointId(io_pointId);
     }
-    if (readStatusValue(STA_OFFSETS_ACTIVE) == 1 && readStatusValue(STA_OFFSET_MODE) == 1) {
+    if (bTakesOffsets && readStatusValue(STA_OFFSETS_ACTIVE) == 1 && readStatusValue(STA_OFFSET_MODE) == 1) {
         writeStatusValue(STA_OFFSETS_ACTIVE, 0);
         writeStatusValue(STA_OFFSET_MODE, 0);
     }
@@ -302,7 +305,9 @@ bool writeMeasurementRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag,
     if (!readRecordValues(bWithDistance, i_bRetryDistance, &hz, &v, &slope)) {
         return false;
     }
-    if (i_bWithApplResult && !recordApplicationResult(i_applId, i_subApplId, pointId, i_bHeaderFlag)) {
+    // A record with angles only takes no offsets: they wait for a distance.
+    if (i_bWithApplResult && bWithDistance &&
+        !recordApplicationResult(i_applId, i_subApplId, pointId, i_bHeaderFlag)) {
         return false;
     }
     const SysTextS job(SYS_CURRENT_JOB);

@@ -75,6 +75,7 @@ void FstMeasureDlgC::onActivate()
         return;
     }
     m_bActivating = true;
+    dropEndedDistance();
     MeasDlgC::onActivate();
     setComputeLabel();
     m_bActivating = false;
@@ -88,6 +89,24 @@ void FstMeasureDlgC::onDeactivate()
 }
 
 void FstMeasureDlgC::update(MeasMdlC* /*i_pMeasMdl*/) {}
+
+void FstMeasureDlgC::dropEndedDistance()
+{
+    // A recorded target stays shown; a distance not recorded that the EDM
+    // set-up ended shows as dashes, and REC takes the target with angles
+    // only.
+    if (!m_pMeasMdl->m_bDistUnrecorded || !isDistanceEnded()) {
+        return;
+    }
+    m_pMeasMdl->m_bDistUnrecorded = false;
+    for (double* pValue : {&m_pMeasMdl->m_slopeDistCur, &m_pMeasMdl->m_slopeDistMeas, &m_pMeasMdl->m_slopeDistLast,
+                           &m_pMeasMdl->m_horDistMeas, &m_pMeasMdl->m_horDistLast, &m_pMeasMdl->m_heightDiffCur,
+                           &m_pMeasMdl->m_heightDiffMeas, &m_pMeasMdl->m_heightDiffLast}) {
+        *pValue = HUGE_VAL;
+    }
+    m_pMeasMdl->m_bDistValid = false;
+    m_pMeasMdl->m_bChanged = true;
+}
 
 void FstMeasureDlgC::refresh()
 {
@@ -243,6 +262,7 @@ void FstMeasureDlgC::measureFace(bool i_bAll)
 void FstMeasureDlgC::measureDist(CommandC*& io_rpCmd)
 {
     m_pMeasCtrl->measureAll();
+    m_pMeasMdl->m_bDistUnrecorded = m_pMeasMdl->m_bDistValid;
     answerNop(io_rpCmd);
 }
 
@@ -263,7 +283,9 @@ bool FstMeasureDlgC::measureAll()
     if (!checkTilt(true)) {
         return true;
     }
-    if (!MeasDlgC::measureAll() || !m_pMeasMdl->m_bDistValid) {
+    const bool bMeasured = MeasDlgC::measureAll();
+    m_pMeasMdl->m_bDistUnrecorded = m_pMeasMdl->m_bDistValid;
+    if (!bMeasured || !m_pMeasMdl->m_bDistValid) {
         // A failed distance has told its own error (or the surveyor left the
         // measurement); only angles that cannot be read are told here.
         if (m_pMeasMdl->m_bDistValid) {
@@ -381,6 +403,7 @@ bool FstMeasureDlgC::record()
     // The code went with the sight, or was dropped with its failure.
     refreshPendingMarker();
     if (bRecorded) {
+        m_pMeasMdl->m_bDistUnrecorded = false;
         olmetBeepLong();
         m_pMeasCtrl->refresh(false);
         if (!bWithDistance) {

@@ -63,6 +63,8 @@ private:
     void formatTargetInfo();
     void readCorrections();
     void setComputeLabel();
+    // The model's values of a distance that a setting ended over the page.
+    void dropEndedDistance();
     bool isCurrentFaceMeasured() const;
     bool isTargetIdValid() const;
 

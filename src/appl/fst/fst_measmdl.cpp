@@ -163,8 +163,8 @@ void MeasMdlC::clearValues()
                            &m_heightDiffMeas, &m_heightDiffLast, &m_reflHeight}) {
         *pValue = HUGE_VAL;
     }
-    for (bool* pFlag : {&m_bAnglesValid, &m_bDistValid, &m_bCorr171, &m_bCorr179, &m_bComp173, &m_bCorr178,
-                        &m_bCorr173, &m_bCorr176}) {
+    for (bool* pFlag : {&m_bAnglesValid, &m_bDistValid, &m_bDistUnrecorded, &m_bCorr171, &m_bCorr179, &m_bComp173,
+                        &m_bCorr178, &m_bCorr173, &m_bCorr176}) {
         *pFlag = false;
     }
     m_bChanged = true;

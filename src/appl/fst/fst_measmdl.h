@@ -110,6 +110,9 @@ public:
     double m_reflHeight = HUGE_VAL;
     bool m_bAnglesValid = false;
     bool m_bDistValid = false;
+    // A distance was measured on the measure dialog and no record has
+    // followed it yet.
+    bool m_bDistUnrecorded = false;
     // Short 171 is 0.
     bool m_bCorr171 = false;
     bool m_bCorr179 = false;

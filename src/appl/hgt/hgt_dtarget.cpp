@@ -141,8 +141,12 @@ void HgtTargetDlgC::onActivate()
             m_height = data.m_targetHeight;
         }
     }
+    // The values are read again: a distance a setting ended over the page
+    // (the EDM set-up) shows as dashes, and REC refuses it.
     if (m_pointId.isEmpty()) {
         clearDistanceFields();
+    } else {
+        readSecondValues();
     }
     m_bFirstActivation = false;
     data.m_bShowCurrentTarget = false;

@@ -96,6 +96,12 @@ void MlnMeasBaseDlgC::onActivate()
     refreshDistances();
 }
 
+void MlnMeasBaseDlgC::onDeactivate()
+{
+    m_idHold.hold();
+    UserDialogAdgC::onDeactivate();
+}
+
 void MlnMeasBaseDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
 {
     if (!QUARLO_ASSERT(i_e && i_e->getType() == EventC::EVT_KEY)) {

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "appl/com/com_dlgdisp.h"
+#include "appl/com/com_ptidhold.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/wstring.h"
@@ -56,6 +57,7 @@ public:
     // Run at the end of the subclasses' own: the reflector height and the
     // measured values as the instrument has them now.
     void onActivate() override;
+    void onDeactivate() override;
 
     // ALL: measures the dialog's point and records it.
     virtual void measureAndRecord(CommandC*& io_rpCmd) = 0;
@@ -90,6 +92,9 @@ protected:
     static void replaceBy(NewDlgFn i_pfnNew, CommandC*& io_rpCmd);
 
     MlnDataC* m_pMlnData;
+    // Text 11 as the dialog was left: a program on top that changed it
+    // recorded under the id proposed here.
+    PointIdHoldC m_idHold;
 
 private:
     friend MeasDispatchDlgC<MlnMeasBaseDlgC, UserDialogAdgC>;

@@ -29,12 +29,17 @@ MlnMeasPolygonal2DlgC::~MlnMeasPolygonal2DlgC() = default;
 
 void MlnMeasPolygonal2DlgC::onActivate()
 {
-    // Once only: after another program the dialog keeps what was typed.
+    // Once only: after another program the dialog keeps what was typed,
+    // unless that program changed text 11.
     if (m_bFirstActivation) {
         m_bFirstActivation = false;
         m_ptId1 = m_pMlnData->getPtId1();
         m_ptId2 = m_ptId1;
         incrementPointId(m_ptId2);
+    } else {
+        // A program on top (the hidden point from FNC) recorded under the
+        // id proposed here: the second point takes the id it left.
+        m_idHold.takeChanged(m_ptId2);
     }
     MlnMeasBaseDlgC::onActivate();
 }

@@ -29,7 +29,8 @@ MlnMeasRadial2DlgC::~MlnMeasRadial2DlgC() = default;
 
 void MlnMeasRadial2DlgC::onActivate()
 {
-    // Once only: after another program the dialog keeps what was typed.
+    // Once only: after another program the dialog keeps what was typed,
+    // unless that program changed text 11.
     if (m_bFirstActivation) {
         m_bFirstActivation = false;
         m_ptId1 = m_pMlnData->getPtId1();
@@ -40,6 +41,10 @@ void MlnMeasRadial2DlgC::onActivate()
             m_ptId2 = m_ptId1;
         }
         incrementPointId(m_ptId2);
+    } else {
+        // A program on top (the hidden point from FNC) recorded under the
+        // id proposed here: the second point takes the id it left.
+        m_idHold.takeChanged(m_ptId2);
     }
     MlnMeasBaseDlgC::onActivate();
 }

@@ -18,6 +18,8 @@ namespace {
 
 constexpr char APPL_ID_OFFSET = 'q';
 constexpr int USER_KEY_OFFSET = 5;
+// Offsets closer than this (metres) to those in force are the same.
+constexpr double OFFSET_SAME = 0.00001;
 
 UserCmdC& entryCmd()
 {
@@ -184,6 +186,16 @@ void O3dEntryDlgC::checkOffsetRange(int i_offset)
 
 void O3dEntryDlgC::apply(CommandC*& io_rpCmd)
 {
+    // The offsets in force before SET: none unless status 168 is 1.
+    const bool bWereActive = readStatusValue(STA_OFFSETS_ACTIVE) == 1;
+    bool bOffsetsChanged = false;
+    const std::uint16_t ids[NOF_OFFSETS] = {SYS_OFFSET_NORTH, SYS_OFFSET_EAST, SYS_OFFSET_HEIGHT};
+    for (int i = 0; i < NOF_OFFSETS; ++i) {
+        const double inForce = bWereActive ? readValue(ids[i]) : 0.0;
+        if (!(std::fabs(m_dOffsets[i] - inForce) < OFFSET_SAME)) {
+            bOffsetsChanged = true;
+        }
+    }
     RcT retval = writeDoubleValue(SYS_REFLECTOR_HEIGHT, m_dReflectorHeight);
     QUARLO_ASSERT(RC_OK == retval);
     std::int16_t mode = 0;
@@ -197,7 +209,11 @@ void O3dEntryDlgC::apply(CommandC*& io_rpCmd)
     olmetOffsetStub(0, m_dOffsets[OFFSET_570], m_dOffsets[OFFSET_571], m_dOffsets[OFFSET_572]);
     retval = writeStatusValue(STA_OFFSETS_ACTIVE, mode != 0 ? 1 : 0);
     QUARLO_ASSERT(RC_OK == retval);
-    if (readValue(SYS_HORIZ_DIST) < 0.0) {
+    // A distance still held was measured without the offsets now in force:
+    // it ends, so that the page shows no point they did not move and the
+    // offsets go with the next distance measured. The reflector height
+    // alone leaves it.
+    if (readValue(SYS_HORIZ_DIST) < 0.0 || (mode != 0 && bOffsetsChanged)) {
         clearDistance();
     }
     terminate(io_rpCmd);

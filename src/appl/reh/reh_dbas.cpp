@@ -75,6 +75,7 @@ void RehAimDlgC::onDeactivate()
 {
     RehApplC::restoreReflectorHeight(m_savedReflHeight);
     m_bSaveReflHeight = true;
+    m_idHold.hold();
     UserDialogAdgC::onDeactivate();
 }
 

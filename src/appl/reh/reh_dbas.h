@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_ptidhold.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/wstring.h"
@@ -54,6 +55,9 @@ protected:
     AngleAdgC m_vAdg;
     SoftkeysAdgC m_softkeys;
     RehApplC* m_pAppl;
+    // Text 11 as the dialog was left: a program on top that changed it
+    // recorded under the id proposed here.
+    PointIdHoldC m_idHold;
 };
 
 class RehAimDlgC : public RehDlgC {

@@ -119,6 +119,11 @@ bool RehRefPtDlg1C::isValid() const
 void RehRefPtDlg1C::onActivate()
 {
     m_ptId = m_pAppl->getRefPointId();
+    // A program on top (the hidden point from FNC) recorded under the id
+    // proposed here: the reference takes the id it left in text 11.
+    if (m_idHold.takeChanged(m_ptId)) {
+        m_pAppl->setRefPointId(m_ptId);
+    }
     m_reflHeight = read(SYS_REFLECTOR_HEIGHT);
     readDistances();
     readAngles();
@@ -132,6 +137,7 @@ void RehRefPtDlg1C::onDeactivate()
     const double heightDiff = m_recHeightDiff < HUGE_VAL ? m_recHeightDiff : read(SYS_HEIGHT_DIFF);
     m_pAppl->setRefHeightDiff(heightDiff < HUGE_VAL && m_reflHeight < HUGE_VAL ? heightDiff + m_reflHeight
                                                                                 : HUGE_VAL);
+    m_idHold.hold();
     UserDialogAdgC::onDeactivate();
 }
 
@@ -205,6 +211,9 @@ void RehRefPtDlg2C::onActivate()
     }
     saveReflectorHeight();
     m_ptId = m_pAppl->getRefPointId();
+    if (m_idHold.takeChanged(m_ptId)) {
+        m_pAppl->setRefPointId(m_ptId);
+    }
     readDistances();
     readAnglesAndCoords();
     UserDialogAdgC::onActivate();

@@ -148,6 +148,11 @@ void RehRemPtDlgC::onActivate()
     saveReflectorHeight();
     m_ptId = m_pAppl->getRefPointId();
     m_remPtId = m_pAppl->getNextPointId();
+    // A program on top (the hidden point from FNC) recorded under the id
+    // proposed here: the next remote point takes the id it left in text 11.
+    if (m_idHold.takeChanged(m_remPtId)) {
+        m_pAppl->setNextPointId(m_remPtId);
+    }
     if (m_mode == MODE_REFLECTOR) {
         m_refHeightDiff = m_pAppl->getRefHeightDiff();
     } else {
@@ -206,7 +211,9 @@ void RehRemPtDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
     const EventHandlerC* const pSender = io_rpCmd->getSender();
     if (pSender == &m_remPtIdAdg) {
+        // Typed, the id stays when the page comes back.
         writePointId(m_remPtId);
+        m_pAppl->setNextPointId(m_remPtId);
         return;
     }
     if (pSender != &m_softkeys) {
@@ -245,6 +252,13 @@ void RehRemPtDlgC::recordRemotePoint()
     // job reduces it to the remote point; the line to the PC names that
     // point as the page shows it.
     update();
+    // Without a distance, or with no remote height to show, there is no
+    // point to record: the refusal of REC without a distance, nothing
+    // stored and the id as it is.
+    if (!isDistanceAvailable() || !isSet(m_remHeight)) {
+        ErrMsg6070C().runModal();
+        return;
+    }
     recordMeasurementOf({m_hz, m_v, m_slopeDist, true, m_east, m_north, m_height}, RehApplC::APPL_ID, 0, false,
                         workId, nullptr, true, true);
     if (readStatusValue(STA_RECORD_DESTINATION) == 0) {

@@ -491,7 +491,10 @@ bool StakeOutApplC::recordToJob(const StoPointDataC& i_point)
     if (QUARLO_ASSERT(readShort(STA_RECORD_DESTINATION) == 0 && "false")) {
         const WStringC pointId(i_point.getPointId());
         ok = ok && recordPointWithCode(APPL_ID, 0, pointId, nullptr, [&] {
-                 recordApplicationResult(APPL_ID, 0, pointId, false);
+                 // Angles only take no offsets: they wait for a distance.
+                 if (flags.m_bDistance) {
+                     recordApplicationResult(APPL_ID, 0, pointId, false);
+                 }
                  return measurement.store();
              });
         countApplicationUse(APPL_ID);
@@ -504,7 +507,7 @@ bool StakeOutApplC::recordToJob(const StoPointDataC& i_point)
         ok = stakeoutResult.store();
     }
 
-    if (readShort(STA_OFFSETS_ACTIVE) == 1 && readShort(STA_OFFSET_MODE) == 1) {
+    if (flags.m_bDistance && readShort(STA_OFFSETS_ACTIVE) == 1 && readShort(STA_OFFSET_MODE) == 1) {
         olmetSetSysShort(STA_OFFSET_MODE, 0);
         olmetSetSysShort(STA_OFFSETS_ACTIVE, 0);
     }

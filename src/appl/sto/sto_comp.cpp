@@ -103,6 +103,9 @@ void StoComputeDlgC::beforeActivation()
         m_bSearchPending = false;
     }
     m_pStoGlob->updateAllTarget();
+    // A distance a setting ended over the page (the EDM set-up) shows as
+    // dashes, as after a measurement event without one.
+    showDifferences();
 }
 
 void StoComputeDlgC::evaluateSearch()
@@ -211,8 +214,13 @@ void StoComputeDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*
 
 void StoComputeDlgC::showMeasurement()
 {
-    StoGlobalC& glob = *m_pStoGlob;
-    glob.updateMeasTarget();
+    m_pStoGlob->updateMeasTarget();
+    showDifferences();
+}
+
+void StoComputeDlgC::showDifferences()
+{
+    const StoGlobalC& glob = *m_pStoGlob;
     m_dShown1 = m_bDistanceMode ? glob.m_targetHD : glob.m_diffHD;
     m_dShown2 = m_bDistanceMode ? HUGE_VAL : glob.m_diffH;
     m_hints[HINT_HZ] = stoHint(glob.m_diffHz, StoHintT::RIGHT_LEFT);

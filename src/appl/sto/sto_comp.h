@@ -102,6 +102,8 @@ private:
     // The engine's differences to the target after the latest measurement,
     // as the fields and hints show them.
     void showMeasurement();
+    // The shown distance or difference and the hints from the values read.
+    void showDifferences();
     void setRequest(int i_request);
 
     int m_request = 0;

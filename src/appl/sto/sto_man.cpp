@@ -201,6 +201,7 @@ void StoManualComputeDlgC::beforeActivation()
 {
     olmetMeasStub();
     m_pStoGlob->updateAllManual();
+    showDifferences();
 }
 
 void StoManualComputeDlgC::handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd)
@@ -230,8 +231,13 @@ void StoManualComputeDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, Com
 
 void StoManualComputeDlgC::showMeasurement()
 {
-    StoGlobalC& glob = *m_pStoGlob;
-    glob.updateMeasManual();
+    m_pStoGlob->updateMeasManual();
+    showDifferences();
+}
+
+void StoManualComputeDlgC::showDifferences()
+{
+    const StoGlobalC& glob = *m_pStoGlob;
     m_dShown = m_bDistanceMode ? glob.m_manualHD : glob.m_diffHD;
     std::int16_t hzDirection = 0;
     olmetGetSysShort(STA_HZ_DIRECTION, &hzDirection);

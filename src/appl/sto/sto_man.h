@@ -102,6 +102,8 @@ private:
     // The engine's differences to the point after the latest measurement,
     // as the fields and hints show them.
     void showMeasurement();
+    // The shown distance or difference and the hints from the values read.
+    void showDifferences();
     // The manual point complete; otherwise the alarm and box 4300.
     bool checkManualPoint();
 
