@@ -11,7 +11,7 @@
 
 #include "appl/com/com_setupkeep.h"
 #include "appl/com/com_sysval.h"
-#include "lib_fld/fs_stn.h"
+#include "lib_fld/fs_fbook.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 #include "quarlo/splsimul.h"
