@@ -52,6 +52,7 @@ protected:
         storeFixedPoint("3", 1100.0, 1850.0, 53.0);
         storeFixedPoint("4", 1200.0, 1900.0, 54.0);
         storeFixedPoint("5", 1300.0, 1950.0, 55.0);
+        storeFixedPoint("6", 1350.0, 1975.0, 55.5);
         storeFixedPoint("7", 1400.0, 2000.0, 56.0);
     }
 
@@ -92,7 +93,9 @@ protected:
         return found;
     }
 
-    // Fore sight and height typed, stored: the menu comes back.
+    // Fore sight and height typed, stored: the menu comes back. The station
+    // then ends as its measuring would end it, with its fore sight reduced:
+    // only then is the fore sight proposed as the next station.
     void occupy(const char* i_pForeSgt, const char* i_pHeight)
     {
         openOccupy();
@@ -100,6 +103,15 @@ protected:
         type(Occ::ADG_INSTR_HEIGHT, i_pHeight);
         press(OS_KEY_F4);
         ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+        FSTrvMeasC reduced;
+        reduced.setJobName(m_job.c_str());
+        reduced.setIsDifference(true);
+        reduced.setMeasType(TrvMeasC::MEAS_STN_ADJ_RES);
+        reduced.setTrvNo(m_pGlob->m_sCurrTrvNr);
+        reduced.setStnNo(m_pGlob->m_sCurrStnNr);
+        reduced.setTgNo(1);
+        reduced.setPtId(i_pForeSgt);
+        ASSERT_TRUE(reduced.store());
     }
 
 };

@@ -445,12 +445,12 @@ bool TrvGlobalC::findStationPlace(const char* i_pcStnId, const FSTrvStationInfoC
     return true;
 }
 
-bool TrvGlobalC::isLastStnOpen() const
+bool TrvGlobalC::isLastStnOpen(std::int16_t i_sStnNo) const
 {
     FSTrvStationInfoC last;
     FSTrvMeasC foreSgt;
     bool bEnded = false;
-    return findLastStn(last, foreSgt, bEnded) && !bEnded;
+    return findLastStn(last, foreSgt, bEnded) && !bEnded && last.getStnNo() == i_sStnNo;
 }
 
 void TrvGlobalC::noteReflHeightTyped(double i_dstHeight)

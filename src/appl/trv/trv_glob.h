@@ -80,9 +80,9 @@ public:
     // the stored station's record when one is given, else the job's fixed
     // point of the id. False when none has the place.
     bool findStationPlace(const char* i_pcStnId, const FSTrvStationInfoC* i_pStored, FSPointDataC& o_place) const;
-    // The current traverse has a last station whose fore sight has no
-    // reduced observation from it yet.
-    bool isLastStnOpen() const;
+    // Station i_sStnNo is the current traverse's last (its largest number)
+    // and its fore sight has no reduced observation from it yet.
+    bool isLastStnOpen(std::int16_t i_sStnNo) const;
     // A reflector height the surveyor typed; the end gives back the last.
     void noteReflHeightTyped(double i_dstHeight);
     // A traverse taken over goes on where it stopped: after an ended last

@@ -162,7 +162,7 @@ void TrvOccupyStnDlgC::refresh()
     }
     // A last station not ended is proposed itself, with its sights, targets
     // and instrument height: its fore sight is no station before it ended.
-    if (!(bFound && !glob.m_bIsTgSet && glob.isLastStnOpen())) {
+    if (!(bFound && !glob.m_bIsTgSet && glob.isLastStnOpen(m_pfsCurrStn->getStnNo()))) {
         proposeNextStn();
     }
     m_bLoadStn = false;
