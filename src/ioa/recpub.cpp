@@ -378,13 +378,11 @@ double hzAsCounted(const FSMeasurementC& i_record, const ContextS& i_context)
 
 // A traverse observation keeps the clockwise reading and no direction: it
 // goes out as the setting in force counts it, as the traverse's pages and
-// the data manager show it. An angle difference is no direction and goes
-// out as it is.
+// the data manager show it. A reduced or adjusted direction (the difference
+// from the back sight) is counted so as well, as its page shows it: a full
+// circle less the stored value, 0 staying 0.
 double hzAsCounted(const FSTrvObservationC& i_record, const ContextS& i_context)
 {
-    if (i_record.getIsDifference()) {
-        return i_record.getHz();
-    }
     return hzCounted(i_record.getHz(), readStatusValue(STA_HZ_DIRECTION) != 1, i_context);
 }
 

@@ -592,6 +592,7 @@ TEST_F(TrvStationLeftTest, LeavingPutsTheInstrumentBackOnTheLastStationOnceItEnd
 {
     storeStation(0, A, S1.id, 1.5);
     storeStation(1, S1, S2.id, 1.6);
+    m_pGlob->noteStnOccupied();
     struct {
         const char* what;
         bool defined;
@@ -668,6 +669,7 @@ TEST_F(TrvStationLeftTest, ASetUpMadeSinceTheTraverseWroteItsStationStays)
     storeReduced(1, S2);
     m_pGlob->m_bIsTrvDefined = true;
     m_pGlob->m_sCurrStnNr = 1;
+    m_pGlob->noteStnOccupied();
     // What stands in 912 and 84 to 86 when the program ends, after the
     // station end wrote S2; whether the last station comes back.
     struct {
@@ -680,6 +682,7 @@ TEST_F(TrvStationLeftTest, ASetUpMadeSinceTheTraverseWroteItsStationStays)
         {"within a twentieth of a millimetre (a unit's rounding)", "S2", 0.00004, true},
         {"a set station on the same point a little off", "S2", 0.0002, false},
         {"a set station on another point with the same coordinates", "S2A", 0.0, false},
+        {"a set station on the same point with the same values", "S2", 0.0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -687,6 +690,10 @@ TEST_F(TrvStationLeftTest, ASetUpMadeSinceTheTraverseWroteItsStationStays)
         writeStation(S2);
         ASSERT_EQ(RC_OK, olmetSetSysString(912, c.id));
         ASSERT_EQ(0, SPL_SetSysValue(84, S2.e + c.de, false));
+        if (!c.restored) {
+            // Set station stored its record.
+            SetUpKeeperC::noteSetUpStored();
+        }
         m_pGlob->exit();
         if (c.restored) {
             expectStation(S1, "");
@@ -745,11 +752,13 @@ protected:
         std::strcpy(m_pGlob->m_strJobName, JOB);
         m_pGlob->m_sCurrTrvNr = 0;
         m_pGlob->m_bIsTrvDefined = true;
+        m_pGlob->keepSetUpAtSettings(true);
         writeStation(A);
         for (const auto& [id, value] : {std::pair{424, S1.e}, {425, S1.n}, {429, S1.h}}) {
             ASSERT_EQ(0, SPL_SetSysValue(static_cast<std::uint16_t>(id), value, false));
         }
         m_pGlob->m_bIsStnOccupied = true;
+        m_pGlob->noteStnOccupied();
         m_pGlob->m_sCurrStnNr = 0;
         ASSERT_TRUE(m_pGlob->setHzToBkSgtAzimuth());
         ASSERT_EQ(0, face());
@@ -827,5 +836,190 @@ TEST_F(TrvCircleGivenBackTest, ACircleThatIsNoLongerTheSetUpFoundsStaysAsItIs)
     expectStation(A, "");
     EXPECT_EQ(READING_AT_END, sysValue(21));
     EXPECT_EQ(0, face());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// What the end gives back by what happened since the set-up found was kept:
+// a traverse only defined, a set-up made in the start dialog and taken by
+// START, and the reflector height.
+class TrvEndTest : public TrvStationLeftTest {
+protected:
+    // The settings' OK of a new traverse from A on S1: the first station and
+    // back sight written as bookkeeping for Occupy.
+    void defineFromA()
+    {
+        m_pGlob->keepSetUpAtSettings(true);
+        writeStation(A);
+        FSPointDataC sight;
+        sight.setEast(S1.e);
+        sight.setNorth(S1.n);
+        sight.setHeight(S1.h);
+        ASSERT_EQ(RC_OK, m_pGlob->setBkSgtCoords(sight));
+        m_pGlob->m_bIsTrvDefined = true;
+    }
+    // Set station on a point from the start dialog: its values and record.
+    static void setStationOn(const PointS& i_stn, double i_dstHi)
+    {
+        ASSERT_EQ(RC_OK, olmetSetSysString(912, i_stn.id));
+        ASSERT_EQ(RC_OK, olmetSetSysString(71, "SST"));
+        ASSERT_EQ(0, SPL_SetSysValue(84, i_stn.e, false));
+        ASSERT_EQ(0, SPL_SetSysValue(85, i_stn.n, false));
+        ASSERT_EQ(0, SPL_SetSysValue(86, i_stn.h, false));
+        ASSERT_EQ(0, SPL_SetSysValue(88, i_dstHi, false));
+        SetUpKeeperC::noteSetUpStored();
+    }
+};
+
+TEST_F(TrvEndTest, ATraverseOnlyDefinedGivesBackTheSetUpFound)
+{
+    setEarlier();
+    ASSERT_EQ(RC_OK, olmetSetSysShort(121, 1));
+    defineFromA();
+    m_pGlob->exit();
+    expectStation(SENTINEL, "KERB");
+    expectBackSight(SENTINEL);
+    EXPECT_EQ(1.4, sysValue(88));
+    std::int16_t face = -1;
+    EXPECT_EQ(RC_OK, olmetGetSysShort(121, &face));
+    EXPECT_EQ(1, face) << "the circle is not the traverse's to give back";
+
+    // A set station on the first station since (the same values as the
+    // settings wrote): it stays.
+    setEarlier();
+    defineFromA();
+    setStationOn(A, 1.7);
+    m_pGlob->exit();
+    expectStation(A, "SST");
+    EXPECT_EQ(1.7, sysValue(88));
+    expectBackSight(S1);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvEndTest, StartAfterASetUpInTheStartDialogPutsTheTraversesStationBack)
+{
+    storeStation(0, A, S1.id, 1.552);
+    storeReduced(0, S1);
+    // Station A ended: the station end wrote its fore sight S1.
+    setEarlier();
+    defineFromA();
+    m_pGlob->noteStnOccupied();
+    writeStation(S1);
+    m_pGlob->m_sCurrStnNr = 0;
+
+    // Set station on another point Q, START: S1 again where the station
+    // end put it, Q's set-up the one to give back; left without occupying,
+    // Q stands.
+    const PointS Q = {"Q", 900.0, 1700.0, 49.0};
+    setStationOn(Q, 1.8);
+    m_pGlob->takeSetUpAtStart();
+    expectStation(S1, "");
+    EXPECT_EQ(1.8, sysValue(88)) << "no station occupied: the height stays";
+    EXPECT_TRUE(m_pGlob->isOwnStationInForce());
+    m_pGlob->exit();
+    expectStation(Q, "SST");
+    EXPECT_EQ(1.8, sysValue(88));
+
+    // A set station on S1, the next station (another height), then the
+    // end: it stays, height included.
+    writeStation(S1);
+    m_pGlob->noteStnOccupied();
+    setStationOn(S1, 1.7);
+    m_pGlob->exit();
+    expectStation(S1, "SST");
+    EXPECT_EQ(1.7, sysValue(88));
+
+    // With S1 occupied (its record's height 1.6), a set station on Q, then
+    // START: S1 with its own height, and occupied since.
+    storeStation(1, S1, S2.id, 1.6);
+    writeStation(S1);
+    m_pGlob->m_bIsStnOccupied = true;
+    m_pGlob->m_sCurrStnNr = 1;
+    setStationOn(Q, 1.8);
+    m_pGlob->takeSetUpAtStart();
+    expectStation(S1, "");
+    EXPECT_EQ(1.6, sysValue(88));
+    // Left mid-station: the occupied station is in force and stays.
+    m_pGlob->exit();
+    expectStation(S1, "");
+    EXPECT_EQ(1.6, sysValue(88));
+
+    // Its own station in force, START writes nothing.
+    ASSERT_EQ(RC_OK, olmetSetSysString(71, "KEEP"));
+    m_pGlob->takeSetUpAtStart();
+    expectStation(S1, "KEEP");
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvEndTest, TheReflectorHeightZeroedForTheNextTargetGoesBack)
+{
+    struct {
+        const char* what;
+        double typed;
+        bool zeroedLast;
+        double since;
+        double want;
+    } const cases[] = {
+        {"typed, the back sight recorded, left", 1.524, true, HUGE_VAL, 1.524},
+        {"nothing typed, left zeroed", HUGE_VAL, true, HUGE_VAL, 1.3},
+        {"typed last, not zeroed since", 1.524, false, HUGE_VAL, 1.524},
+        {"zeroed, then another program's height", 1.524, true, 2.0, 2.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrvGlobalC::deleteInstance();
+        m_pGlob = TrvGlobalC::getInstance();
+        ASSERT_NE(nullptr, m_pGlob);
+        ASSERT_EQ(0, SPL_SetSysValue(87, 1.3, false));
+        m_pGlob->init();
+        if (isSet(c.typed)) {
+            ASSERT_EQ(0, SPL_SetSysValue(87, c.typed, false));
+            m_pGlob->noteReflHeightTyped(c.typed);
+        }
+        if (c.zeroedLast) {
+            m_pGlob->setReflHeight(0.0);
+        }
+        if (isSet(c.since)) {
+            ASSERT_EQ(0, SPL_SetSysValue(87, c.since, false));
+        }
+        m_pGlob->exit();
+        EXPECT_EQ(c.want, sysValue(87));
+    }
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvEndTest, AStationIsStoredWhereTheInstrumentOrTheJobHasIt)
+{
+    storeStation(0, A, S1.id, 1.5);
+    FSFixedPointC fixed;
+    fixed.setJobName(JOB);
+    fixed.setPtId("F");
+    fixed.setEast(10.0);
+    fixed.setNorth(20.0);
+    fixed.setHeight(30.0);
+    ASSERT_TRUE(fixed.store());
+    writeStation(S1);
+    FSTrvStationInfoC stored;
+    ASSERT_TRUE(m_pGlob->extractStn(stored, m_pGlob->m_recIdCurrStn, 0, 0));
+    FSPointDataC place;
+    struct {
+        const char* what;
+        const char* id;
+        const FSTrvStationInfoC* pStored;
+        bool found;
+        double e;
+    } const cases[] = {
+        {"912 names it: 84 to 86", "S1", nullptr, true, S1.e},
+        {"912 names it, a record of it too: 84 to 86", "S1", &stored, true, S1.e},
+        {"a stored station picked again: its record", "A", &stored, true, A.e},
+        {"a job point", "F", nullptr, true, 10.0},
+        {"neither the station nor a job point", "NOWHERE", nullptr, false, HUGE_VAL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.found, m_pGlob->findStationPlace(c.id, c.pStored, place));
+        if (c.found) {
+            EXPECT_EQ(c.e, place.getEast());
+        }
+    }
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }

@@ -47,6 +47,13 @@ protected:
         press(OS_KEY_F4);
         ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
         ASSERT_TRUE(m_pGlob->m_bIsTrvDefined);
+        // No station end puts the stations after the first in force here:
+        // they stand on job points of their ids.
+        storeFixedPoint("3", 1100.0, 1850.0, 53.0);
+        storeFixedPoint("4", 1200.0, 1900.0, 54.0);
+        storeFixedPoint("5", 1300.0, 1950.0, 55.0);
+        storeFixedPoint("6", 1350.0, 1975.0, 55.5);
+        storeFixedPoint("7", 1400.0, 2000.0, 56.0);
     }
 
     // As after the measuring sequence: the menu offers the next station only
@@ -86,7 +93,9 @@ protected:
         return found;
     }
 
-    // Fore sight and height typed, stored: the menu comes back.
+    // Fore sight and height typed, stored: the menu comes back. The station
+    // then ends as its measuring would end it, with its fore sight reduced:
+    // only then is the fore sight proposed as the next station.
     void occupy(const char* i_pForeSgt, const char* i_pHeight)
     {
         openOccupy();
@@ -94,6 +103,15 @@ protected:
         type(Occ::ADG_INSTR_HEIGHT, i_pHeight);
         press(OS_KEY_F4);
         ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+        FSTrvMeasC reduced;
+        reduced.setJobName(m_job.c_str());
+        reduced.setIsDifference(true);
+        reduced.setMeasType(TrvMeasC::MEAS_STN_ADJ_RES);
+        reduced.setTrvNo(m_pGlob->m_sCurrTrvNr);
+        reduced.setStnNo(m_pGlob->m_sCurrStnNr);
+        reduced.setTgNo(1);
+        reduced.setPtId(i_pForeSgt);
+        ASSERT_TRUE(reduced.store());
     }
 
 };
@@ -537,3 +555,38 @@ TEST(TrvOccupyStn, SameStationComparesWhatTheUserSeesUpToTheLastTarget)
 }
 
 } // namespace
+
+TEST_F(TrvOccupyTest, AStationWithNoPlaceIsRefusedAndTheDialogStays)
+{
+    occupy("3", "1.55");
+    const std::vector<FSTrvStationInfoC> before = stations();
+    ASSERT_EQ(1u, before.size());
+    EXPECT_DOUBLE_EQ(1000.0, before[0].getStnEast()) << "the first station where the settings put it";
+
+    // An id that is neither the station in force nor a point of the job.
+    openOccupy();
+    type(Occ::ADG_NEW_STN, "9");
+    type(Occ::ADG_BKSGT_ID, "1");
+    type(Occ::ADG_FORESGT_ID, "4");
+    type(Occ::ADG_INSTR_HEIGHT, "1.5");
+    m_observer.clear();
+    press(OS_KEY_F4);
+    EXPECT_EQ(12760, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    press(OS_KEY_F1);
+    ASSERT_EQ(Occ::DIALOG_ID, shownId());
+    EXPECT_EQ(before.size(), stations().size()) << "nothing stored";
+
+    // A job point is stored where the job has it.
+    type(Occ::ADG_NEW_STN, "3");
+    type(Occ::ADG_BKSGT_ID, "1");
+    press(OS_KEY_F4);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    const std::vector<FSTrvStationInfoC> after = stations();
+    ASSERT_EQ(2u, after.size());
+    EXPECT_STREQ("3", after[1].getStnId());
+    EXPECT_DOUBLE_EQ(1100.0, after[1].getStnEast());
+    EXPECT_DOUBLE_EQ(1850.0, after[1].getStnNorth());
+    EXPECT_DOUBLE_EQ(53.0, after[1].getStnHeight());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}

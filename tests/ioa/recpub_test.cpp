@@ -297,8 +297,9 @@ TEST_F(DataWordPublishing, FrtHzIsCountedAsTheRecordWasTaken)
 // The traverse stores the clockwise reading and no direction; its pages and
 // the data manager show it as the setting counts it, and so does a format:
 // a side shot and an observation go out as 2 pi - Hz under counter-clockwise
-// counting, in word 21 and its split. An angle difference is no direction
-// and goes out as stored; the Zemf formatter turns word 21 itself.
+// counting, in word 21 and its split, reduced and adjusted directions (the
+// difference flag) as well, as their page shows them; the Zemf formatter
+// turns word 21 itself.
 TEST_F(DataWordPublishing, TraverseObservationsGoOutAsTheSettingCountsThem)
 {
     const double reading = 1.0;
@@ -322,7 +323,7 @@ TEST_F(DataWordPublishing, TraverseObservationsGoOutAsTheSettingCountsThem)
         double degrees;
     } cases[] = {
         {72, false, 0, reading, 57.0}, {72, false, 1, turned, 302.0}, {71, false, 0, reading, 57.0},
-        {71, false, 1, turned, 302.0}, {71, true, 0, reading, 57.0},  {71, true, 1, reading, 57.0},
+        {71, false, 1, turned, 302.0}, {71, true, 0, reading, 57.0},  {71, true, 1, turned, 302.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " difference " << c.difference << " 171 = "
@@ -339,6 +340,11 @@ TEST_F(DataWordPublishing, TraverseObservationsGoOutAsTheSettingCountsThem)
     north.setHz(0.0);
     ASSERT_EQ(0, publishTrvSideShotMeasWords(&north, FRT));
     EXPECT_EQ(0.0, value(21)) << "north stays 0, not a full circle";
+    FSTrvMeasC backSight;
+    backSight.setHz(0.0);
+    backSight.setIsDifference(true);
+    ASSERT_EQ(0, publishTrvMeasWords(&backSight, FRT));
+    EXPECT_EQ(0.0, value(21)) << "the back sight's own direction stays 0";
     FSTrvSideShotMeasC unset;
     ASSERT_EQ(0, publishTrvSideShotMeasWords(&unset, FRT));
     EXPECT_FALSE(value(21) < HUGE_VAL) << "an unset Hz stays unset";

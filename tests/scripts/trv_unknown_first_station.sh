@@ -3,8 +3,8 @@
 # another. Set station on A (8800000000000001) makes A the station in force;
 # the traverse from ...99, which the job does not know, on B (...02) leaves
 # the station without coordinates, and names it: string 912 is ...99 with no
-# code, not A, which no longer stands there. Leaving the traverse before its
-# first station ends changes nothing of that.
+# code, not A, which no longer stands there. Left with no station occupied,
+# the traverse was only defined: it gives the set-up on A back.
 set -u
 driver=$1
 package=$2
@@ -25,11 +25,11 @@ mapfile -t script < <(prepare 01 02
 out=$(run "${script[@]}")
 [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT"
 ids=$(sed -n 's/^string 912 = //p' <<< "$out" | tr '\n' ' ')
-check "912: A after set station, ...99 once the traverse is defined and after it ($ids)" \
-    test "$ids" = "$(id 01) $(id 99) $(id 99) "
+check "912: A after set station, ...99 once the traverse is defined, A after it ($ids)" \
+    test "$ids" = "$(id 01) $(id 99) $(id 01) "
 check "71 empty each time ($(grep -c '^string 71 = $' <<< "$out"))" test "$(grep -c '^string 71 = $' <<< "$out")" = 3
 coords=$(sed -n 's/^double 8[456] = //p' <<< "$out" | tr '\n' ' ')
-check "84: A's easting, then unset with 85 and 86, and still so ($coords)" \
-    test "$coords" = "${E[01]%.000} inf inf inf inf "
+check "84: A's easting, then unset with 85 and 86, then A's again ($coords)" \
+    test "$coords" = "${E[01]%.000} inf inf inf ${E[01]%.000} "
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

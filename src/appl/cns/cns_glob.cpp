@@ -66,17 +66,6 @@ void writeText(std::uint16_t i_id, const char* i_pText)
     QUARLO_ASSERT(RC_OK==rc);
 }
 
-// A text value into a buffer of CnsGlobalC::STATION_ID_SIZE; empty when it
-// cannot be read.
-void readText(std::uint16_t i_id, char* o_pText)
-{
-    char text[TEXT_SIZE + 1] = {};
-    if (olmetGetSysString(i_id, text) != RC_OK) {
-        text[0] = '\0';
-    }
-    std::snprintf(o_pText, CnsGlobalC::STATION_ID_SIZE, "%s", text);
-}
-
 // The id as 8-bit text, cut to at most i_size - 1 characters.
 void narrow(const WStringC& i_id, char* o_pText, std::size_t i_size)
 {
@@ -262,21 +251,23 @@ void CnsGlobalC::restoreStationValues()
 
 void CnsGlobalC::keepJobSetUp()
 {
+    m_JobSetUpKeeper.keepFound();
+    const SetUpKeeperC::SetUpS& found = m_JobSetUpKeeper.found();
     JobSetUpS& job = m_JobSetUp;
     job = JobSetUpS();
-    readText(SYS_STATION_ID, job.m_stationId);
-    readText(SYS_STATION_CODE, job.m_stationCode);
-    readText(SYS_ORIENTATION_ID, job.m_targetId);
-    readText(SYS_ORIENTATION_CODE, job.m_targetCode);
-    sto::readValue(SYS_STATION_EAST, READ_MODE_STORED, job.m_east);
-    sto::readValue(SYS_STATION_NORTH, READ_MODE_STORED, job.m_north);
-    sto::readValue(SYS_STATION_HEIGHT, READ_MODE_STORED, job.m_height);
-    sto::readValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED, job.m_instrHeight);
-    sto::readValue(SYS_ORIENTATION, READ_MODE_STORED, job.m_orientation);
-    if (olmetGetSysShort(STA_FACE_OF_ORIENTATION, &job.m_face) != RC_OK) {
-        job.m_face = 0;
-    }
-    getSystemCoordinates(&job.m_targetEast, &job.m_targetNorth, &job.m_targetHeight);
+    std::snprintf(job.m_stationId, sizeof job.m_stationId, "%s", found.m_strStnId);
+    std::snprintf(job.m_stationCode, sizeof job.m_stationCode, "%s", found.m_strStnCode);
+    std::snprintf(job.m_targetId, sizeof job.m_targetId, "%s", found.m_strOriId);
+    std::snprintf(job.m_targetCode, sizeof job.m_targetCode, "%s", found.m_strOriCode);
+    job.m_east = found.m_dEast;
+    job.m_north = found.m_dNorth;
+    job.m_height = found.m_dHeight;
+    job.m_instrHeight = found.m_dstInstrHeight;
+    job.m_orientation = found.m_angOrientation;
+    job.m_face = found.m_sFace;
+    job.m_targetEast = found.m_dOriTargetEast;
+    job.m_targetNorth = found.m_dOriTargetNorth;
+    job.m_targetHeight = found.m_dOriTargetHeight;
     m_AppliedHzCorrection = 0.0;
     m_bLineOfJobPoints = 0;
 }
@@ -317,16 +308,13 @@ void CnsGlobalC::returnToJobSetUp()
         m_AppliedHzCorrection = 0.0;
     }
     std::snprintf(m_StationId, sizeof m_StationId, "%s", job.m_stationId);
-    writeText(SYS_STATION_ID, job.m_stationId);
-    writeText(SYS_STATION_CODE, job.m_stationCode);
     m_StationPt_E = job.m_east;
     m_StationPt_N = job.m_north;
     m_StationPt_H = job.m_height;
     m_InstrHeight = job.m_instrHeight;
-    writeValue(SYS_STATION_EAST, job.m_east);
-    writeValue(SYS_STATION_NORTH, job.m_north);
-    writeValue(SYS_STATION_HEIGHT, job.m_height);
-    writeValue(SYS_INSTRUMENT_HEIGHT, job.m_instrHeight);
+    const RcT rcBack =
+        m_JobSetUpKeeper.giveBack(SetUpKeeperC::PART_STATION | SetUpKeeperC::PART_INSTR_HEIGHT);
+    QUARLO_ASSERT(RC_OK == rcBack);
     storeStationRecord(job.m_stationCode);
     // The next orientation check compares the record's face with 121.
     storeOriRecord(job.m_targetId, job.m_orientation, job.m_face == 0);

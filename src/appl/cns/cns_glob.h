@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_setupkeep.h"
 #include "appl/pse/ptsrchres.h"
 #include "lib_fld/fsstream.h"
 #include "lib_mmi/wstring.h"
@@ -269,6 +270,8 @@ public:
         std::int16_t m_face = 0;
     };
     JobSetUpS m_JobSetUp;
+    // Reads the job's set-up into m_JobSetUp and writes its station back.
+    SetUpKeeperC m_JobSetUpKeeper;
     // The correction writeStation last added to the Hz reading.
     double m_AppliedHzCorrection = 0.0;
     std::uint8_t m_bLineOfJobPoints = 0;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "appl/com/com_setupkeep.h"
 #include "appl/pse/ptsrchres.h"
 #include "appl/stnset/appgeom.h"
 #include "appl/stnset/fst_proc.h"
@@ -129,8 +130,9 @@ public:
     bool m_bModified = false;
 
 private:
-    bool m_bInstrHeightKept = false;
-    double m_dstKeptInstrHeight = HUGE_VAL;
+    // The set-up found as the run leaves its start dialog; only its
+    // instrument height goes back.
+    SetUpKeeperC m_setUpFound;
 
     // The computing steps' common precondition: no more targets with an
     // id than entries, and at least as many as are selected.

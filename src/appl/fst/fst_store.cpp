@@ -7,6 +7,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_rec.h"
+#include "appl/com/com_setupkeep.h"
 #include "appl/com/com_sysval.h"
 #include "appl/fst/fst_data.h"
 #include "appl/stnset/fsstation.h"
@@ -67,7 +68,11 @@ bool FstDataC::storeStation(char i_applId, char i_subApplId, FSAddressC* o_pRecI
     FsStationC stored(&record);
     stored.assign(static_cast<const StationIC&>(station));
     stored.setCode(station.getDescription());
-    return storeRecord(record, i_applId, i_subApplId, o_pRecId);
+    if (!storeRecord(record, i_applId, i_subApplId, o_pRecId)) {
+        return false;
+    }
+    SetUpKeeperC::noteSetUpStored();
+    return true;
 }
 
 bool FstDataC::storeTargetPoint(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId)
@@ -159,24 +164,24 @@ bool FstDataC::setStation()
     const AppStationC station = computedStation();
     OlmetStationC instrument;
     instrument.assign(static_cast<const StationIC&>(station));
-    m_bInstrHeightKept = false;
+    m_setUpFound.forgetFound();
     return true;
 }
 
 void FstDataC::keepInstrHeight()
 {
-    double display = 0.0;
-    m_bInstrHeightKept =
-        olmetGetSysDouble(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED, &display, &m_dstKeptInstrHeight) == RC_OK;
+    m_setUpFound.keepFound();
 }
 
 void FstDataC::giveInstrHeightBack()
 {
-    if (!m_bInstrHeightKept) {
+    // A height that could not be read is not written back.
+    if (!m_setUpFound.isFoundKept() || !isSet(m_setUpFound.found().m_dstInstrHeight)) {
+        m_setUpFound.forgetFound();
         return;
     }
-    m_bInstrHeightKept = false;
-    const RcT rc = olmetSetSysDouble(SYS_INSTRUMENT_HEIGHT, m_dstKeptInstrHeight, 0);
+    const RcT rc = m_setUpFound.giveBack(SetUpKeeperC::PART_INSTR_HEIGHT);
+    m_setUpFound.forgetFound();
     QUARLO_ASSERT(RC_OK == rc);
 }
 

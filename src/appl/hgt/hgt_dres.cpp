@@ -2,6 +2,7 @@
 
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
+#include "appl/com/com_setupkeep.h"
 #include "appl/com/com_sysval.h"
 #include "appl/hgt/hgt_appl.h"
 #include "appl/hgt/hgt_data.h"
@@ -119,6 +120,7 @@ bool HgtResultDlgC::storeStationHeight(const HgtDataC& i_data, double i_height, 
     bool bStored = writeTextValue(SYS_STATION_ID, NarrowTextS(i_id).m_sz) == RC_OK;
     bStored = olmetSetSysDouble(SYS_STATION_HEIGHT, i_height, 0) == RC_OK && bStored;
     bStored = writeStationRecord(HgtDataC::APPL_ID, 0, false) && bStored;
+    SetUpKeeperC::noteSetUpStored();
     if (i_data.m_startKind == HgtApplC::START_FROM_FUNCTION) {
         HgtMsg5145C().runModal();
     }

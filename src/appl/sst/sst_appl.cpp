@@ -8,6 +8,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
+#include "appl/com/com_setupkeep.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/cse_data.h"
 #include "lib_fld/fs_code.h"
@@ -367,6 +368,9 @@ void SetStationApplC::commit()
     station.setInstrumentHeight(m_instrHeight);
     const bool success = station.store();
     QUARLO_ASSERT(success);
+    if (success) {
+        SetUpKeeperC::noteSetUpStored();
+    }
     if (!success) {
         // The user must know that the job has no record of this station.
         ErrMsg6040C box;

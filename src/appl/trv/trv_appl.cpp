@@ -425,6 +425,7 @@ void TraverseApplC::handleUserCmd(CommandC*& /*io_rpCmd*/)
     }
     const int status = static_cast<const InitDlgC*>(pActive)->getSetupStatus();
     if ((status & InitDlgC::SETUP_JOB) != 0 && (status & InitDlgC::SETUP_STARTED) != 0) {
+        m_ptrvGlobal->takeSetUpAtStart();
         setApplState(STATE_MENU);
     }
 }

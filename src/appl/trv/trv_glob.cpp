@@ -117,17 +117,6 @@ bool isRawOfFace(const FSTrvMeasC& i_meas, std::int16_t i_sFace)
             (i_meas.getMeasType() == TrvMeasC::MEAS_MEASURED_2 && i_sFace == 1));
 }
 
-// Two readings of one coordinate or height name the same place: both unset,
-// or within a twentieth of a millimetre (what a unit's rounding leaves).
-bool isSameLength(double i_dA, double i_dB)
-{
-    constexpr double TOLERANCE = 0.00005;
-    if (!isSet(i_dA) || !isSet(i_dB)) {
-        return !isSet(i_dA) && !isSet(i_dB);
-    }
-    return std::fabs(i_dA - i_dB) <= TOLERANCE;
-}
-
 double readStored(std::uint16_t i_id)
 {
     double value = HUGE_VAL;
@@ -207,6 +196,10 @@ void TrvGlobalC::init()
     m_dNorth = m_dStnNorth;
     m_dHeight = m_dStnHeight;
     readSettings();
+    if (!m_bReflHeightFoundRead) {
+        m_bReflHeightFoundRead = true;
+        m_dstReflHeightFound = m_dstReflHeight;
+    }
 
     // The face must be one of the two; it is read again with each
     // measurement.
@@ -345,9 +338,13 @@ RcT TrvGlobalC::setStnCoords(const FSPointDataC& i_point)
 
 RcT TrvGlobalC::setStation(const FSPointDataC& i_point)
 {
-    keepSetUpFound();
+    // The settings' OK keeps the set-up found; a station written before it
+    // (none is, today) must still have one to give back.
+    if (!m_setUpKeeper.isFoundKept()) {
+        m_setUpKeeper.keepFound();
+    }
     // Nothing is the traverse's until every value is written.
-    m_bStationWritten = false;
+    m_setUpKeeper.forgetWritten();
     // A program that records from the station (stake-out's station record)
     // takes its id with its coordinates: they must name the same point.
     for (const auto& [id, pcText] : {std::pair{SYS_STATION_ID, i_point.getPtId()}, {SYS_STATION_CODE, ""}}) {
@@ -359,11 +356,7 @@ RcT TrvGlobalC::setStation(const FSPointDataC& i_point)
     }
     const RcT rc = setStnCoords(i_point);
     if (rc == RC_OK) {
-        m_bStationWritten = true;
-        FSItemC::copyText(m_strWrittenStnId, i_point.getPtId());
-        m_dWrittenEast = i_point.getEast();
-        m_dWrittenNorth = i_point.getNorth();
-        m_dWrittenHeight = i_point.getHeight();
+        m_setUpKeeper.noteWritten(i_point.getPtId(), i_point.getEast(), i_point.getNorth(), i_point.getHeight());
     }
     return rc;
 }
@@ -384,55 +377,86 @@ RcT TrvGlobalC::setStationWithHeight(const FSPointDataC& i_point, double i_dstIn
     return RC_OK;
 }
 
-void TrvGlobalC::keepSetUpFound()
+void TrvGlobalC::keepSetUpAtSettings(bool i_bNewTrv)
 {
-    if (m_bSetUpFoundKept) {
+    if (i_bNewTrv && m_bOccupiedSinceKept) {
+        // The old traverse ends as the program would: what it leaves in force
+        // is what the new one found.
+        giveSetUpBack();
+        m_setUpKeeper.keepFound();
+        m_bOccupiedSinceKept = false;
         return;
     }
-    m_bSetUpFoundKept = true;
-    FSItemC::copyText(m_setUpFound.m_strStnId, SysTextS(SYS_STATION_ID).m_sz);
-    m_setUpFound.m_dEast = readStored(SYS_STATION_EAST);
-    m_setUpFound.m_dNorth = readStored(SYS_STATION_NORTH);
-    m_setUpFound.m_dHeight = readStored(SYS_STATION_HEIGHT);
-    m_setUpFound.m_dstInstrHeight = readStored(SYS_INSTRUMENT_HEIGHT);
-    m_setUpFound.m_sFace = readShort(STA_FACE_OF_ORIENTATION, 0);
-}
-
-bool TrvGlobalC::isOwnStationInForce() const
-{
-    return m_bStationWritten && std::strcmp(SysTextS(SYS_STATION_ID).m_sz, m_strWrittenStnId) == 0 &&
-           isSameLength(readStored(SYS_STATION_EAST), m_dWrittenEast) &&
-           isSameLength(readStored(SYS_STATION_NORTH), m_dWrittenNorth) &&
-           isSameLength(readStored(SYS_STATION_HEIGHT), m_dWrittenHeight);
-}
-
-bool TrvGlobalC::isSetUpFoundInForce() const
-{
-    // A set-up since on the same point with the same height would pass the
-    // rest; one made in face II at least shows in 121.
-    return m_bSetUpFoundKept && readShort(STA_FACE_OF_ORIENTATION, 0) == 0 &&
-           std::strcmp(SysTextS(SYS_STATION_ID).m_sz, m_setUpFound.m_strStnId) == 0 &&
-           isSameLength(readStored(SYS_STATION_EAST), m_setUpFound.m_dEast) &&
-           isSameLength(readStored(SYS_STATION_NORTH), m_setUpFound.m_dNorth) &&
-           isSameLength(readStored(SYS_STATION_HEIGHT), m_setUpFound.m_dHeight) &&
-           isSameLength(readStored(SYS_INSTRUMENT_HEIGHT), m_setUpFound.m_dstInstrHeight);
-}
-
-void TrvGlobalC::giveCircleBack()
-{
-    const double angNow = readStored(SYS_HZ);
-    if (isSet(angNow) && isSet(m_angCircleTurn)) {
-        double angBack = angNow + m_angCircleTurn;
-        trvNormAngle(&angBack);
-        const RcT rc = olmetSetSysDouble(SYS_HZ, angBack, 0);
-        QUARLO_ASSERT(RC_NOT_IMPL != rc);
+    if (!isOwnStationInForce()) {
+        m_setUpKeeper.keepFound();
+        m_bOccupiedSinceKept = false;
     }
-    // The face goes back even where the reading could not: a sight in face
-    // I then reads the half circle the set-up gave it.
-    const RcT rcFace = olmetSetSysShort(STA_FACE_OF_ORIENTATION, m_setUpFound.m_sFace);
-    QUARLO_ASSERT(RC_OK == rcFace);
-    m_bCircleTurned = false;
-    m_angCircleTurn = 0.0;
+}
+
+void TrvGlobalC::takeSetUpAtStart()
+{
+    if (!m_bIsTrvDefined || !m_setUpKeeper.isWritten() || isOwnStationInForce()) {
+        return;
+    }
+    m_setUpKeeper.keepFound();
+    FSTrvStationInfoC occupied;
+    const bool bOccupied =
+        m_bIsStnOccupied && findStationInfo(m_strJobName, m_sCurrTrvNr, m_sCurrStnNr, occupied);
+    m_bOccupiedSinceKept = bOccupied;
+    FSPointDataC stn;
+    stn.setPtId(m_setUpKeeper.writtenStnId());
+    stn.setEast(m_setUpKeeper.writtenEast());
+    stn.setNorth(m_setUpKeeper.writtenNorth());
+    stn.setHeight(m_setUpKeeper.writtenHeight());
+    if (bOccupied) {
+        setStationWithHeight(stn, occupied.getInstrHeight());
+    } else {
+        setStation(stn);
+    }
+    readStnValues();
+}
+
+bool TrvGlobalC::findStationPlace(const char* i_pcStnId, const FSTrvStationInfoC* i_pStored,
+                                  FSPointDataC& o_place) const
+{
+    o_place = FSPointDataC();
+    o_place.setPtId(i_pcStnId);
+    if (std::strcmp(SysTextS(SYS_STATION_ID).m_sz, i_pcStnId) == 0) {
+        o_place.setEast(readStored(SYS_STATION_EAST));
+        o_place.setNorth(readStored(SYS_STATION_NORTH));
+        o_place.setHeight(readStored(SYS_STATION_HEIGHT));
+        return true;
+    }
+    if (i_pStored != nullptr) {
+        o_place.setEast(i_pStored->getStnEast());
+        o_place.setNorth(i_pStored->getStnNorth());
+        o_place.setHeight(i_pStored->getStnHeight());
+        return true;
+    }
+    TrvPointS fixed;
+    TrvRcT rcFixed = TRV_RC_OK;
+    if (i_pcStnId[0] == '\0' || !trvFixedPoint(m_strJobName, i_pcStnId, fixed, rcFixed) ||
+        !isSet(fixed.m_ad[TRV_E]) || !isSet(fixed.m_ad[TRV_N])) {
+        return false;
+    }
+    o_place.setEast(fixed.m_ad[TRV_E]);
+    o_place.setNorth(fixed.m_ad[TRV_N]);
+    o_place.setHeight(fixed.m_ad[TRV_H]);
+    return true;
+}
+
+bool TrvGlobalC::isLastStnOpen(std::int16_t i_sStnNo) const
+{
+    FSTrvStationInfoC last;
+    FSTrvMeasC foreSgt;
+    bool bEnded = false;
+    return findLastStn(last, foreSgt, bEnded) && !bEnded && last.getStnNo() == i_sStnNo;
+}
+
+void TrvGlobalC::noteReflHeightTyped(double i_dstHeight)
+{
+    m_dstReflHeightTyped = i_dstHeight;
+    m_bReflHeightZeroed = false;
 }
 
 RcT TrvGlobalC::setBkSgtCoords(const FSPointDataC& i_point)
@@ -442,7 +466,9 @@ RcT TrvGlobalC::setBkSgtCoords(const FSPointDataC& i_point)
 
 bool TrvGlobalC::setHzToBkSgtAzimuth()
 {
-    keepSetUpFound();
+    if (!m_setUpKeeper.isFoundKept()) {
+        m_setUpKeeper.keepFound();
+    }
     const auto failToOrient = []() {
         olmetBeepAlarm();
         trvShowBox<TrvFailToOrientDlgC>();
@@ -476,9 +502,7 @@ bool TrvGlobalC::setHzToBkSgtAzimuth()
     if (rc != RC_OK) {
         return failToOrient();
     }
-    // Each write turns the circle on from where the one before left it.
-    m_bCircleTurned = true;
-    m_angCircleTurn = isSet(angBefore) ? m_angCircleTurn + (angBefore - angAzimuth) : HUGE_VAL;
+    m_setUpKeeper.noteCircleSet(angBefore, angAzimuth);
     // A circle an earlier set-up set for face II must not turn the sights
     // taken on this one.
     const RcT rcFace = olmetSetSysShort(STA_FACE_OF_ORIENTATION, 0);
@@ -499,23 +523,38 @@ bool TrvGlobalC::findLastStn(FSTrvStationInfoC& o_stn, FSTrvMeasC& o_foreSgt, bo
 
 void TrvGlobalC::exit()
 {
+    giveSetUpBack();
+    giveReflHeightBack();
+}
+
+void TrvGlobalC::giveSetUpBack()
+{
+    // A set-up made since the traverse last wrote its station stays.
+    if (!isOwnStationInForce()) {
+        return;
+    }
+    if (!m_bOccupiedSinceKept) {
+        // Only bookkeeping for Occupy was written over the set-up found.
+        m_setUpKeeper.giveBack(SetUpKeeperC::PART_STATION | SetUpKeeperC::PART_BACKSIGHT);
+        return;
+    }
     FSTrvStationInfoC last;
     FSTrvMeasC foreSgt;
     bool bEnded = false;
     const bool bLast = m_bIsTrvDefined && findLastStn(last, foreSgt, bEnded);
     if (!bLast || !bEnded) {
-        // Nothing ended: the station found may still be in force, and with
-        // it the circle the traverse turned for its first station.
-        if (m_bCircleTurned && isSetUpFoundInForce()) {
-            giveCircleBack();
+        // Nothing ended: the circle the traverse turned goes back while the
+        // height is still the one found and the circle the traverse's.
+        if (m_setUpKeeper.isCircleTurned() && readShort(STA_FACE_OF_ORIENTATION, 0) == 0 &&
+            m_setUpKeeper.isFoundKept() &&
+            std::fabs(readStored(SYS_INSTRUMENT_HEIGHT) - m_setUpKeeper.found().m_dstInstrHeight) <= 0.00005) {
+            m_setUpKeeper.giveCircleBack();
         }
         return;
     }
-    // An occupied station is in force already, unless it was deleted since;
-    // a set-up made since the traverse last wrote a station stays.
+    // An occupied station is in force already, unless it was deleted since.
     FSTrvStationInfoC occupied;
-    if ((m_bIsStnOccupied && findStationInfo(m_strJobName, m_sCurrTrvNr, m_sCurrStnNr, occupied)) ||
-        !isOwnStationInForce()) {
+    if (m_bIsStnOccupied && findStationInfo(m_strJobName, m_sCurrTrvNr, m_sCurrStnNr, occupied)) {
         return;
     }
     FSPointDataC stn;
@@ -537,6 +576,18 @@ void TrvGlobalC::exit()
     setStationWithHeight(stn, last.getInstrHeight());
 }
 
+void TrvGlobalC::giveReflHeightBack()
+{
+    if (!m_bReflHeightZeroed || readStored(SYS_REFLECTOR_HEIGHT) != 0.0) {
+        return;
+    }
+    const double dstBack = isSet(m_dstReflHeightTyped) ? m_dstReflHeightTyped : m_dstReflHeightFound;
+    if (isSet(dstBack)) {
+        setReflHeight(dstBack);
+    }
+    m_bReflHeightZeroed = false;
+}
+
 bool TrvGlobalC::resumeStation()
 {
     FSTrvStationInfoC last;
@@ -545,6 +596,7 @@ bool TrvGlobalC::resumeStation()
     if (!findLastStn(last, foreSgt, bEnded)) {
         return false;
     }
+    noteStnOccupied();
     const auto pointOf = [](const char* i_pId, double i_dEast, double i_dNorth, double i_dHeight) {
         FSPointDataC point;
         point.setPtId(i_pId);
@@ -581,6 +633,7 @@ void TrvGlobalC::setReflHeight(double i_dstHeight)
     if (rc != RC_OK) {
         m_dstReflHeight = HUGE_VAL;
     }
+    m_bReflHeightZeroed = rc == RC_OK && i_dstHeight == 0.0;
 }
 
 RcT TrvGlobalC::getStnCoords(FSPointDataC& o_point)

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "appl/com/com_setupkeep.h"
 #include "lib_appl/Trv/trv_model.h"
 #include "lib_fld/fs_trv.h"
 #include "lib_mmi/memmng.h"
@@ -45,18 +46,45 @@ public:
     // Reads the instrument's values; each time the application becomes
     // active. Unless a station is oriented the Hz correction starts at 0.
     void init();
-    // The program ends. With no station occupied and the current traverse's
-    // last station ended, the instrument stands on that station again (its
-    // fixed point when the job has one, else its stored coordinates, its id
-    // with no code, its instrument height): the station end moved 84 to 86
-    // on to the fore sight for the next station, which is never occupied
-    // now, and every program after this one records from 84 to 86 and 88.
-    // That only while the station in force is still the one the traverse
-    // wrote last: a set-up made since (in the start dialog or anywhere else)
-    // stays. With nothing ended and the set-up found at the start still in
-    // force, the circle the traverse turned is given back to it, so a sight
-    // reads after the program as it read before.
+    // The program ends (the exit question, ESC with YES, the stop). With its
+    // own station no longer in force (another station in 912 or 84 to 86,
+    // or a set-up program stored a station record since) nothing is
+    // written. In force and no station occupied since the set-up found was
+    // kept: the station and back sight found are written back. In force
+    // with a station occupied: an ended last station L is the station again
+    // (its fixed point when the job has one, else its stored coordinates,
+    // its id with no code, its instrument height), since the station end
+    // moved 84 to 86 on to a fore sight that is never occupied now; with L
+    // not ended the circle the traverse turned is given back while the
+    // instrument height is still the one found and the circle the
+    // traverse's. Whatever else, 87 is the last reflector height typed (or
+    // the one found) when it still holds the 0 the traverse wrote.
     void exit();
+    // The settings' OK: without its own station in force the set-up in
+    // force is the one found, and nothing is occupied since. A new traverse
+    // after a station of the old one was occupied ends the old one first
+    // (as exit does), then keeps the set-up that leaves.
+    void keepSetUpAtSettings(bool i_bNewTrv);
+    // START from the start dialog with a traverse current: a set-up made
+    // there (or anywhere) since the traverse last wrote its station becomes
+    // the one found, and the traverse's station is written back (912, no
+    // code, 84 to 86; with a station occupied 88 its instrument height).
+    void takeSetUpAtStart();
+    // A station of the traverse was occupied, by Occupy or a take-over.
+    void noteStnOccupied() { m_bOccupiedSinceKept = true; }
+    // 912 and 84 to 86 still hold the station the traverse wrote last, and
+    // no set-up program stored a station record since.
+    bool isOwnStationInForce() const { return m_setUpKeeper.isOwnStationInForce(); }
+    const SetUpKeeperC& setUpKeeper() const { return m_setUpKeeper; }
+    // Where a station being stored stands: 84 to 86 when 912 names it, else
+    // the stored station's record when one is given, else the job's fixed
+    // point of the id. False when none has the place.
+    bool findStationPlace(const char* i_pcStnId, const FSTrvStationInfoC* i_pStored, FSPointDataC& o_place) const;
+    // Station i_sStnNo is the current traverse's last (its largest number)
+    // and its fore sight has no reduced observation from it yet.
+    bool isLastStnOpen(std::int16_t i_sStnNo) const;
+    // A reflector height the surveyor typed; the end gives back the last.
+    void noteReflHeightTyped(double i_dstHeight);
     // A traverse taken over goes on where it stopped: after an ended last
     // station its reduced fore sight is the station and the last station its
     // back sight, as the station end left them; a last station not ended is
@@ -94,7 +122,7 @@ public:
     RcT getStnCoords(FSPointDataC& o_point);
     RcT getBkSgtCoords(FSPointDataC& o_point);
     // The point becomes the station in force: its id (912) with no code
-    // (71), and its E, N, H (84 to 86). The traverse keeps what it wrote, so
+    // (71), and its E, N, H (84 to 86). The keeper notes what it wrote, so
     // that its end can tell its own station from a set-up made since.
     RcT setStation(const FSPointDataC& i_point);
 
@@ -102,13 +130,14 @@ public:
     // its back sight; the first station of a traverse whose back sight has
     // no coordinates takes the traverse's start azimuth. The circle is set
     // for face I (121 := 0): a station starts on its back sight in face I.
-    // How far the circle turned (the reading before less the azimuth) is
-    // kept, so that the end can turn it back.
+    // The keeper counts how far the circle turned (the reading before less
+    // the azimuth), so that the end can turn it back.
     // False, after the alarm beep (and the orientation box where no
     // direction could be set), when nothing was set.
     bool setHzToBkSgtAzimuth();
     // The reflector height shown and written to the instrument (87); unset
-    // when the instrument refuses it.
+    // when the instrument refuses it. A 0 written here is the traverse's
+    // own, which the end gives back.
     void setReflHeight(double i_dstHeight);
 
     // The traverse of number i_sTrvNo in the job, or the newest one when no
@@ -255,44 +284,27 @@ public:
     std::int16_t m_sAdjustCase = 1;
 
 private:
-    // The set-up in force before the traverse first wrote to it: station id
-    // (912), station (84 to 86), instrument height (88) and the face its
-    // circle was set in (121).
-    struct SetUpS {
-        char m_strStnId[TEXT_SIZE] = {};
-        double m_dEast = HUGE_VAL;
-        double m_dNorth = HUGE_VAL;
-        double m_dHeight = HUGE_VAL;
-        double m_dstInstrHeight = HUGE_VAL;
-        std::int16_t m_sFace = 0;
-    };
-    // Read once, just before the traverse's first write of a station or of
-    // the circle; a set-up made in the start dialog before that is the one
-    // found.
-    void keepSetUpFound();
     // The station and the instrument height written together; the result
     // is the station's (a height the instrument refuses only beeps).
     RcT setStationWithHeight(const FSPointDataC& i_point, double i_dstInstrHeight);
-    // 912 and 84 to 86 still hold what setStation wrote last.
-    bool isOwnStationInForce() const;
-    // The set-up found is in force again (or still): 912, 84 to 86 and 88
-    // as they were found, the circle still the traverse's (121 = 0).
-    bool isSetUpFoundInForce() const;
-    // 21 := the reading now + how far the traverse turned the circle, then
-    // 121 := the face found.
-    void giveCircleBack();
+    // The end's rule for the station and the circle, without the reflector
+    // height.
+    void giveSetUpBack();
+    // 87 := the last reflector height typed in this run, else the one found
+    // at the start, when it still holds the 0 the traverse wrote itself.
+    void giveReflHeightBack();
 
-    bool m_bSetUpFoundKept = false;
-    SetUpS m_setUpFound;
-    bool m_bStationWritten = false;
-    char m_strWrittenStnId[TEXT_SIZE] = {};
-    double m_dWrittenEast = HUGE_VAL;
-    double m_dWrittenNorth = HUGE_VAL;
-    double m_dWrittenHeight = HUGE_VAL;
-    // The traverse wrote 21; the sum over its writes of the reading just
-    // before less the azimuth written (unset when a reading was unset).
-    bool m_bCircleTurned = false;
-    double m_angCircleTurn = 0.0;
+    // The set-up found (G) and the stations the traverse wrote itself (W).
+    SetUpKeeperC m_setUpKeeper;
+    // A station of the traverse was occupied (Occupy stored or took one, or
+    // a traverse was taken over) since G was kept.
+    bool m_bOccupiedSinceKept = false;
+    // 87 as found when the traverse started, the last height the surveyor
+    // typed, and whether 87 holds the 0 the traverse wrote itself.
+    bool m_bReflHeightFoundRead = false;
+    double m_dstReflHeightFound = HUGE_VAL;
+    double m_dstReflHeightTyped = HUGE_VAL;
+    bool m_bReflHeightZeroed = false;
 
     // The last station of the current traverse (its largest number) and
     // whether it ended: its fore sight's reduced observation from it exists,

@@ -160,7 +160,11 @@ void TrvOccupyStnDlgC::refresh()
     if (bFound && !glob.m_bIsTgSet) {
         loadStnAtIterator();
     }
-    proposeNextStn();
+    // A last station not ended is proposed itself, with its sights, targets
+    // and instrument height: its fore sight is no station before it ended.
+    if (!(bFound && !glob.m_bIsTgSet && glob.isLastStnOpen(m_pfsCurrStn->getStnNo()))) {
+        proposeNextStn();
+    }
     m_bLoadStn = false;
 }
 
@@ -418,7 +422,7 @@ void TrvOccupyStnDlgC::handleSoftkey(CommandC*& io_rpCmd)
         }
         setSubCode(pCmd, SUB_STORED);
         if (!storeStn()) {
-            setSubCode(pCmd, SUB_MENU);
+            setSubCode(pCmd, m_bNoPlace ? SUB_NONE : SUB_MENU);
         }
         return;
     default:
@@ -442,6 +446,7 @@ bool TrvOccupyStnDlgC::storeCurrStn()
 bool TrvOccupyStnDlgC::storeStn()
 {
     TrvGlobalC& glob = *m_pTrvGlob;
+    m_bNoPlace = false;
     glob.m_bIsTgSet = false;
     if (!m_strNewStn.isEmpty()) {
         m_strStnId = m_strNewStn;
@@ -505,6 +510,23 @@ bool TrvOccupyStnDlgC::storeStn()
     if (bSameId && !bSelected && nSameId == 1 && sameId.getStnNo() == 0 && sLastNo > 0) {
         bSameId = false;
     }
+    // The station stands where the instrument was set on it, where it was
+    // stored before, or on the job's point of its id; a station in force
+    // under another id is no place for it.
+    FSPointDataC place;
+    if (!glob.findStationPlace(m_pfsCurrStn->getStnId(), bSameId ? &sameId : nullptr, place)) {
+        m_bNoPlace = true;
+        olmetBeepAlarm();
+        TrvErrorManualEntryDlgC box;
+        box.runModal();
+        return false;
+    }
+    const auto toPlace = [this, &place]() {
+        m_pfsCurrStn->setStnEast(place.getEast());
+        m_pfsCurrStn->setStnNorth(place.getNorth());
+        m_pfsCurrStn->setStnHeight(place.getHeight());
+    };
+    toPlace();
     m_pfsCurrStn->setDateTime(getCurrentDateTime());
     m_pfsCurrStn->setApplicationId(TraverseApplC::APPL_ID);
     m_pfsCurrStn->setSubApplicationId(0);
@@ -528,6 +550,7 @@ bool TrvOccupyStnDlgC::storeStn()
     } else {
         sStnNo = static_cast<std::int16_t>(sLastNo + 1);
         fillCurrStn(sStnNo);
+        toPlace();
         if (!storeCurrStn()) {
             return false;
         }
@@ -538,6 +561,7 @@ bool TrvOccupyStnDlgC::storeStn()
         glob.m_sCurrStnNr = m_pfsCurrStn->getStnNo();
     }
     glob.m_bIsStnOccupied = true;
+    glob.noteStnOccupied();
     glob.m_bIsNewStn = false;
     glob.m_bIsStnFinished = false;
     return true;

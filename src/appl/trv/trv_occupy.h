@@ -70,6 +70,8 @@ private:
     void handleSelectKey(std::uint32_t i_code, const void* i_pSender);
     void handleOccupyStnDlgCmd(CommandC*& io_rpCmd);
     void handleSoftkey(CommandC*& io_rpCmd);
+    // False with nothing stored; m_bNoPlace when no place was found for
+    // the station (the dialog stays for another id).
     bool storeStn();
     // Stores the current station object; the storage box on failure.
     bool storeCurrStn();
@@ -86,6 +88,7 @@ private:
 
     FSTrvStationInfoC* m_pfsCurrStn;
     bool m_bLoadStn = true;
+    bool m_bNoPlace = false;
     WStringC m_strSelStnId;
     WStringC m_strNewStn;
     WStringC m_strStnText;

@@ -348,6 +348,7 @@ void TrvSettingDlgC::takeTrvOver()
     if (!(m_strSelTrvId == WStringC("")) && m_strNewTrv == WStringC("")) {
         if (m_TrvInfoIterator.total() > 0 && pStored->restore(m_TrvInfoIterator.current()) &&
             !pStored->isLogDeleted()) {
+            glob.keepSetUpAtSettings(false);
             fillTrvRecord(pStored->getTrvNo());
             if (isSameTrv(*pStored, m_fsCurrTrv)) {
                 glob.m_recIdCurrTrv = m_TrvInfoIterator.current();
@@ -370,6 +371,7 @@ void TrvSettingDlgC::takeTrvOver()
         return;
     }
     QUARLO_ASSERT(!(m_strNewTrv == WStringC("")));
+    glob.keepSetUpAtSettings(true);
     glob.reset();
     FSTrvInformationIteratorC newest;
     newest.start(glob.m_strJobName, true);

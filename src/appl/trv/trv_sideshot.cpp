@@ -115,6 +115,8 @@ void TrvMeasSideShotPtDlgC::handleMeasSideShotPtDlgCmd(CommandC*& io_rpCmd)
         QUARLO_ASSERT(RC_NOT_IMPL != rc);
         if (rc != RC_OK) {
             m_pTrvGlob->m_dstReflHeight = HUGE_VAL;
+        } else {
+            m_pTrvGlob->noteReflHeightTyped(m_pTrvGlob->m_dstReflHeight);
         }
         m_pTrvGlob->readMeasValues();
     }

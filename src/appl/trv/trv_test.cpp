@@ -164,6 +164,8 @@ void TrvTestDlgC::handleTrvTestDlgCmd(CommandC*& io_rpCmd)
         if (rc != RC_OK) {
             olmetBeepAlarm();
             m_pTrvGlob->m_dstReflHeight = HUGE_VAL;
+        } else {
+            m_pTrvGlob->noteReflHeightTyped(m_pTrvGlob->m_dstReflHeight);
         }
         olmetBeepNormal();
         m_pTrvGlob->refreshJobData(m_pfsCurrStn);
