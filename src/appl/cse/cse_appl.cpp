@@ -301,9 +301,11 @@ void CodingApplC::record()
         BusyStateAdgC busy(ADG_BUSY);
         busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
         // Gone out, the code is recorded as on the job; one the PC did not
-        // take stays pending for the next point.
-        if (sendRecordTemplate("#CodeRec#", CODE_RECORD_BLOCK_CODE, "w") == 0) {
-            m_pApplData->setCodePending(false);
+        // take is pending for the next point, as if it had been taken,
+        // so that it is not lost.
+        const bool bSent = sendRecordTemplate("#CodeRec#", CODE_RECORD_BLOCK_CODE, "w") == 0;
+        m_pApplData->setCodePending(!bSent);
+        if (bSent) {
             showInterfaceInfo(true);
         }
     }
@@ -321,9 +323,10 @@ void CodingApplC::recordToJob()
     if (bNewJob) {
         createJob(WStringC(""), WStringC(""), stamp);
     }
-    // Confirmed only once stored; a code that could not be stored stays
-    // pending for the next measurement.
+    // Confirmed only once stored; a code that could not be stored is
+    // pending for the next measurement, as if it had been taken.
     if (!m_pApplData->recordCode(stamp, m_pApplData->getApplId(), SUB_APPL_ID_CODING, "", jobName.m_sz)) {
+        m_pApplData->setCodePending(true);
         ErrMsg6040C box;
         box.runModal();
         return;
