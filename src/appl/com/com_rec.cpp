@@ -713,6 +713,12 @@ std::vector<FSAddressC> runInForce(const char* i_pcJobName)
                 !holdsStationInForce(station)) {
                 continue;
             }
+            // A free station's sights stand before its station record and
+            // are read from it: a copy after the new job's station would
+            // stand for sights of that station. Its job keeps them alone.
+            if (result.getApplicationId() == ApplIdFreeStation) {
+                break;
+            }
             std::vector<FSAddressC> run = runOf(address);
             if (run.empty()) {
                 continue;
