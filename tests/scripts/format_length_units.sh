@@ -17,7 +17,7 @@ frt=("@t:FRT" "@i:Melko" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x")
 # The format of a unit: its data ids for E, N, H (class 2, type 8, the code
 # given) and the unit line, if any.
 unitFormat() { # name, code, unit line
-    local ids="208${2}0081208${2}0082208${2}0083" lines=("${frt[@]}" "%N$1")
+    local ids="208${2}0081208${2}0082208${2}0083" lines=("${frt[@]}" "%N$1" "// the line after the name is not read")
     [ -n "$3" ] && lines+=("$3")
     lines+=('$1400000"B"' '$1500000"E"' "\$1714000\"P,%s,%#.4f,%#.4f,%#.4f\"011001011$ids"
         "\$2114000\"P,%s,%lf,%lf,%lf\"011001011$ids")
