@@ -25,7 +25,7 @@ upload() { # end radius, radius of the spiral's record
         'serial $180.000,1,-300.0,5634863.4593,2512573.1775$' \
         "serial \$260.000,2,$2,5634932.0092,2512613.9584\$" \
         "serial \$320.000,3,$1,5634988.6158,2512633.7700\$" \
-        "serial Upload Finish" "key F1"
+        "serial Upload Finish" stack "key F1"
 }
 # The station 40 m right of chainage 250.
 station=("sys double 85 5634900.0000" "sys double 84 2512660.0000" "sys double 86 310.000")
@@ -33,11 +33,11 @@ prism() { # N, E, H
     echo "measure $(sightLine 2512660.0000 5634900.0000 310.000 1.4 1.5 "$2" "$1" "$3")"
 }
 # The stake point typed on the centre line, the prism measured where it
-# truly lies at an offset from it; the first page and the third (prism
-# chainage and offset).
+# truly lies at an offset from it; the first page (dLong, dTrans) and the
+# third (the prism's chainage and offset, dChainage), then back to the first.
 stake() { # chainage, N, E
     printf '%s\n' "key $(keys "$1")ENTER" "run 300" "$(prism "$2" "$3" 311.000)" "key F1" stack widgets \
-        "key PAGE PAGE" widgets "key PAGE"
+        "key PAGE PAGE" widgets "key PAGE PAGE"
 }
 # Chainage, offset (right positive) and the prism's true N, E.
 points=("230 -2.5 5634906.2565 2512598.6350" "230 3.0 5634903.6036 2512603.4529"
@@ -71,10 +71,10 @@ for p in "${points[@]}"; do
     read -r c o _ <<< "$p"
     printf -v chainage '%.3f m' "$c"
     printf -v offset '%.3f m' "$o"
-    check "chainage $c, offset $o: dLong 0.000 m ($(nth $n 15094 "$zero"))" test "$(nth $n 15094 "$zero")" = "0.000 m"
+    check "chainage $c, offset $o: dChainage 0.000 m ($(nth $n 15099 "$zero"))" test "$(nth $n 15099 "$zero")" = "0.000 m"
     check "chainage $c: the prism's chainage $chainage ($(nth $n 15097 "$zero"))" test "$(nth $n 15097 "$zero")" = "$chainage"
     check "chainage $c: the prism's offset $offset ($(nth $n 15098 "$zero"))" test "$(nth $n 15098 "$zero")" = "$offset"
-    for f in 15094 15095 15097 15098; do
+    for f in 15094 15095 15097 15098 15099; do
         check "chainage $c: field $f as under 99999999.999 ($(nth $n $f "$zero") / $(nth $n $f "$straight"))" \
             test "$(nth $n $f "$zero")" = "$(nth $n $f "$straight")"
     done
