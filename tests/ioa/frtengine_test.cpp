@@ -586,8 +586,8 @@ TEST_F(FrtParsing, ALengthsLimitsHoldForItsMetres)
         {"#LF", "210000081", "1e39", true},
         {"&L0.001", "210201081", "1e36", false},
         {"&L0.001", "210200081", "1e36", true},
-        {"&L0", "208201081", "5", false},
-        {"&L0", "208200081", "5", true},
+        {"&L0", "210201081", "5", false},
+        {"&L0", "210200081", "5", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.unitLine) + " " + c.dataId + " " + c.field);
