@@ -405,6 +405,11 @@ TEST_F(RoadTest, ASpiralsEndRecordOfRadiusZeroIsTheStraightItRunsInto)
                 const RoadPosC point = road.pointAtChainage(SpiralCase::START + s, 0.0, RoadDataC::PI_2);
                 expectPoint(point, expected.m_north, expected.m_east);
                 EXPECT_NEAR(expected.m_third, point.m_third, BEARING_TOL) << s;
+                // Off the end the records' next element (not tangent here)
+                // is the nearer one.
+                if (s > 80.0) {
+                    continue;
+                }
                 const RoadPosC off = road.pointAtChainage(SpiralCase::START + s, -4.0, RoadDataC::PI_2);
                 road.loadChainageRange();
                 ASSERT_EQ(RoadDataC::RC_FOUND, road.calcChainageOffset(off.m_north, off.m_east)) << s;
