@@ -406,8 +406,9 @@ TEST_F(RoadTest, ASpiralsEndRecordOfRadiusZeroIsTheStraightItRunsInto)
                 expectPoint(point, expected.m_north, expected.m_east);
                 EXPECT_NEAR(expected.m_third, point.m_third, BEARING_TOL) << s;
                 // Off the end the records' next element (not tangent here)
-                // is the nearer one.
-                if (s > 80.0) {
+                // is the nearer one; a next curve of radius 0 gives no point
+                // to the iteration that passes it.
+                if (s > 80.0 || nextType == CU) {
                     continue;
                 }
                 const RoadPosC off = road.pointAtChainage(SpiralCase::START + s, -4.0, RoadDataC::PI_2);
