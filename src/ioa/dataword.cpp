@@ -479,6 +479,31 @@ bool DataWordAccessC::convert(const FrtDataIdC& i_dataId)
     return true;
 }
 
+bool DataWordAccessC::toMetres(const FrtDataIdC& i_dataId, double& io_value)
+{
+    if (i_dataId.m_ucUnitClass != FrtDataIdC::CLASS_DISTANCE) {
+        return true;
+    }
+    // What one metre goes out as, by the very steps of the send: a length,
+    // an area and a volume all scale by a factor. The receive uses the
+    // factor of the format it reads, as the send does of the one it writes.
+    const double value = m_dValue;
+    const double sendFactor = s_dLengthFactor;
+    if (m_pFormat != nullptr) {
+        s_dLengthFactor = m_pFormat->getFactor(FRT_UNIT_LENGTH);
+    }
+    m_dValue = 1.0;
+    const bool bConverted = convert(i_dataId);
+    const double perMetre = m_dValue;
+    m_dValue = value;
+    s_dLengthFactor = sendFactor;
+    if (!bConverted || !std::isfinite(perMetre) || perMetre == 0.0) {
+        return false;
+    }
+    io_value /= perMetre;
+    return std::isfinite(io_value);
+}
+
 // How the unit of a data id is decided: its own unit code (10-49) holds,
 // and code 1 takes the instrument's setting. Code 0 leaves the unit to the
 // format: the unit letter that the format's text names for the data id's

@@ -119,6 +119,14 @@ public:
     virtual std::int16_t setForDataId(const FrtDataIdC* i_pDataId, const void* i_pValue, std::uint8_t i_type);
     virtual std::int16_t set(std::uint16_t i_wordId, const void* i_pValue, std::uint8_t i_type);
 
+    // A number a receive line read for a length data id, in the unit the
+    // same data id writes (its unit code, the format's unit letter or the
+    // display's unit, and the format's length factor with flag bit 1), back
+    // in metres: the inverse of what getConverted does on the way out. Any
+    // other unit class stays as read. False when it has no metres (a length
+    // factor of 0).
+    bool toMetres(const FrtDataIdC& i_dataId, double& io_value);
+
     std::int16_t setFormat(FrtFormatC* i_pFormat);
     // The unit code that decides the unit of a data id's value: 0 and 1
     // mean the instrument's setting.

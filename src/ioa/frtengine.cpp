@@ -611,6 +611,14 @@ std::size_t afterSpaces(const char* i_pText, std::size_t i_pos, std::size_t i_le
     return i_pos;
 }
 
+// A real its word takes: finite, not the largest double, and for a field
+// without 'l' within a float's range.
+bool fitsReal(double i_value, std::uint8_t i_type)
+{
+    return std::isfinite(i_value) && i_value != DBL_MAX &&
+           (i_type != FrtDataIdC::TYPE_FLOAT || std::isfinite(static_cast<float>(i_value)));
+}
+
 bool isDigitOf(char i_char, int i_base)
 {
     if (i_char >= '0' && i_char <= '9') {
@@ -1012,10 +1020,10 @@ bool FrtLineParserC::scanConversion(char i_conversion, bool i_bAssign, int i_wid
         // It fails as a field without digits does, and so does the largest
         // double, which its word would not take. Below the smallest number it
         // reads as 0, which is taken. A field without 'l' keeps the float's
-        // range but is stored as the double it reads.
+        // range but is stored as the double it reads. A length is tested in
+        // the metres it is stored in, once its data id is known.
         real = std::strtod(field.c_str(), nullptr);
-        if (!std::isfinite(real) || real == DBL_MAX ||
-            (type == FrtDataIdC::TYPE_FLOAT && !std::isfinite(static_cast<float>(real)))) {
+        if (!std::isfinite(real) || real == DBL_MAX || (!i_bAssign && !fitsReal(real, type))) {
             return false;
         }
     }
@@ -1056,17 +1064,26 @@ bool FrtLineParserC::scanConversion(char i_conversion, bool i_bAssign, int i_wid
     } else if (type == FrtDataIdC::TYPE_INT32) {
         // A number its word cannot hold would be stored as another one
         // (twenty digits as -1): it fails the line as a real beyond its
-        // type does. An unsigned word takes a sign as C's reading does.
+        // type does. So does a minus sign before an unsigned word (C's
+        // reading would wrap -1 to the word's largest value); -0 is 0.
         const bool bUnsigned = writeType == FrtDataIdC::TYPE_UINT16 || writeType == FrtDataIdC::TYPE_UINT32 ||
                                writeType == FrtDataIdC::TYPE_ULONG;
         const bool bShortWord = writeType == FrtDataIdC::TYPE_UINT16 || writeType == FrtDataIdC::TYPE_INT16;
         const long long highest = bShortWord ? (bUnsigned ? 0xFFFFLL : 0x7FFFLL)
                                              : (bUnsigned ? 0xFFFFFFFFLL : 0x7FFFFFFFLL);
-        const long long lowest = bUnsigned ? -highest : -highest - 1;
+        const long long lowest = bUnsigned ? 0 : -highest - 1;
         if (!integer || *integer < lowest || *integer > highest) {
             return false;
         }
         const long long value = *integer;
+        if (pId->m_ucUnitClass == FrtDataIdC::CLASS_DISTANCE) {
+            double metres = static_cast<double>(value);
+            if (!access.toMetres(*pId, metres)) {
+                return false;
+            }
+            access.setForDataId(pId, &metres, FrtDataIdC::TYPE_DOUBLE);
+            return true;
+        }
         const std::int32_t i32 = static_cast<std::int32_t>(value);
         const std::uint32_t u32 = static_cast<std::uint32_t>(value);
         const std::int16_t i16 = static_cast<std::int16_t>(value);
@@ -1082,6 +1099,10 @@ bool FrtLineParserC::scanConversion(char i_conversion, bool i_bAssign, int i_wid
         (void)i_bShort;
         access.setForDataId(pId, pValue, writeType);
     } else {
+        // A length comes in the unit its data id writes it in.
+        if (!access.toMetres(*pId, real) || !fitsReal(real, type)) {
+            return false;
+        }
         access.setForDataId(pId, &real, writeType);
     }
     return true;

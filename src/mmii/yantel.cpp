@@ -252,6 +252,8 @@ void YantelC::handleCmd(CommandC*& io_rpCmd)
 int YantelC::run()
 {
     m_rootTimer.start(ROOT_TIMER_MS);
+    // A request that reaches a message box comes back here to be served.
+    MsgBoxAdgC::setRequestTest(&SerialIOApplicationC::isRequest);
     initDefaults();
     initAfterStart();
     // A program put on the stack before the start (a harness of the

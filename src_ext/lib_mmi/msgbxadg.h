@@ -6,7 +6,9 @@
 // time-out, serial input and a switch-off; -1 while there is no answer.
 // While the loop runs the box is the only receiver of events: the root and
 // the application do not see them, and the commands answered inside the box
-// are dropped, not executed.
+// are dropped, not executed. Two events close the box with 0 and go back to
+// the main loop, to be served there as if no box had been up: a switch-off,
+// and a serial line that is a request of the command language.
 #pragma once
 
 #include <cstddef>
@@ -58,6 +60,11 @@ public:
     int getResult() const { return m_result; }
     void setResult(int i_result) { m_result = i_result; }
 
+    // Tells a request of the command language from other serial text; the
+    // root installs it. Without one every serial line stays the box's.
+    using RequestTestFn = bool (*)(const char* i_pText);
+    static void setRequestTest(RequestTestFn i_pfnTest) { s_pfnIsRequest = i_pfnTest; }
+
     // Shows the box over the active dialog, runs its loop until it closes,
     // and brings the dialog underneath back; returns the result. Without a
     // display, or when the box cannot be shown, the current result at once.
@@ -92,6 +99,11 @@ protected:
 private:
     // The command of both answer softkeys.
     static NopCmdC& answerCmd();
+    // A request closes the box as ESC does and is queued for the main loop
+    // (true: the event is taken).
+    bool passOnRequest(EventC* i_pEvt);
+
+    static inline RequestTestFn s_pfnIsRequest = nullptr;
 
     void handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleSerialIOEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd);

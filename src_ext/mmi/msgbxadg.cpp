@@ -129,7 +129,7 @@ int MsgBoxAdgC::runModal()
     while (!m_bClosed) {
         ZorvanC::drawAndShow(this);
         EventC* const pEvt = ZorvanC::waitForEvent(evtCtrl);
-        if (passOnShutdown(pEvt)) {
+        if (passOnShutdown(pEvt) || passOnRequest(pEvt)) {
             continue;
         }
         CommandC* pCmd = nullptr;
@@ -161,6 +161,24 @@ bool MsgBoxAdgC::passOnShutdown(EventC* i_pEvt)
     delete pCmd;
     // The host waits for the onboard software to end: the main loop must
     // see the switch-off too.
+    EventQueueC* const pQueue = MmiC::getEventQueue();
+    if (!QUARLO_ASSERT(pQueue != nullptr && pQueue->put(i_pEvt))) {
+        delete i_pEvt;
+    }
+    return true;
+}
+
+bool MsgBoxAdgC::passOnRequest(EventC* i_pEvt)
+{
+    if (i_pEvt->getType() != EventC::EVT_SERIALIO || s_pfnIsRequest == nullptr ||
+        !s_pfnIsRequest(static_cast<SerialIOEvtC*>(i_pEvt)->getMessage())) {
+        return false;
+    }
+    // The PC waits for the answer to its request: the box goes as ESC
+    // answers it, and the request is served as if the box had not been up.
+    CommandC* pCmd = nullptr;
+    closeWith(RESULT_OTHER, pCmd);
+    delete pCmd;
     EventQueueC* const pQueue = MmiC::getEventQueue();
     if (!QUARLO_ASSERT(pQueue != nullptr && pQueue->put(i_pEvt))) {
         delete i_pEvt;

@@ -90,6 +90,10 @@ bool fitsRemoteNumber(double i_magnitude)
     return length > 0 && length <= 11 + 1 + REMOTE_NUMBER_DECIMALS;
 }
 
+// Remote stake-out's Hz direction: a temporary word of the remote parser,
+// not the measured Hz of system double 21.
+constexpr std::int16_t REMOTE_HZ_DIRECTION_WORD = 21;
+
 // The distance words: a length from the station, never below 0. The remote
 // parser has the target's horizontal distance decoded as the slope distance.
 bool isDistanceWord(std::int16_t i_word)
@@ -364,10 +368,12 @@ RcT olmetWriteSerial(const char* i_pText)
 RcT olmetWriteSerialReply(const char* i_pText)
 {
     // In remote mode the OS takes a PUT line of a data word it keeps (the
-    // point id PUT/11, the station's coordinates and heights, the Hz of
-    // PUT/21, which sets the orientation): it stores the value and answers
-    // "?" itself, and the remote parser then finds the value changed. A line
-    // it cannot decode it refuses, so that the parser answers the refusal:
+    // point id PUT/11, the station's coordinates and heights): it stores the
+    // value and answers "?" itself, and the remote parser then finds the
+    // value changed. PUT/21, the Hz direction step of the remote stake-out,
+    // the parser keeps itself; the OS only answers it: written to system
+    // double 21 it would replace the Hz the instrument measured. A line it
+    // cannot decode it refuses, so that the parser answers the refusal:
     // either way the PC gets a reply.
     const char* pc = i_pText != nullptr && *i_pText == '*' ? i_pText + 1 : i_pText;
     if (pc == nullptr || std::strncmp(pc, "PUT/", 4) != 0) {
@@ -379,6 +385,9 @@ RcT olmetWriteSerialReply(const char* i_pText)
     std::uint16_t type = OLMET_REMOTE_NUMBER;
     if (olmetRemoteNotify(pc + 4, &word, text, &number, &type) != RC_OK || !isRemoteStakeoutWord(word)) {
         return RC_NOT_IMPL;
+    }
+    if (word == REMOTE_HZ_DIRECTION_WORD) {
+        return BMM_WriteSerial("?");
     }
     const auto id = static_cast<std::uint16_t>(word);
     const RcT stored = type == OLMET_REMOTE_TEXT ? SPL_SetSysString(id, text) : SPL_SetSysValue(id, number, false);

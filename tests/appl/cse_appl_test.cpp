@@ -173,7 +173,7 @@ TEST_F(CodingProgramTest, PageSoftkeysTurnThePagesAndClearBlanksTheCodeInTheDial
     auto* const pDlg = dynamic_cast<CseSelectDlgC*>(YantelC::getInstance()->getActiveAppl()->getActiveDlg());
     ASSERT_NE(nullptr, pDlg);
     ASSERT_NE(nullptr, pDlg->getDialogWdg());
-    ASSERT_EQ(3, pDlg->getDialogWdg()->getNrPages()) << "the code and two pages of attributes";
+    ASSERT_EQ(4, pDlg->getDialogWdg()->getNrPages()) << "the code and three pages of attributes";
     EXPECT_EQ(0, pDlg->getDialogWdg()->getCurrentPageNo());
     press(OS_KEY_F3);
     EXPECT_EQ(1, pDlg->getDialogWdg()->getCurrentPageNo());

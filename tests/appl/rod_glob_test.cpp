@@ -383,6 +383,61 @@ TEST_F(RoadTest, SpiralsOfEveryKindFollowTheExactClothoid)
     }
 }
 
+TEST_F(RoadTest, ASpiralsEndRecordOfRadiusZeroIsTheStraightItRunsInto)
+{
+    // Into a straight from a curve to the left, and from one to the right:
+    // the next record's 0 reads as 99999999.999, whatever its type.
+    for (const double r1 : {-300.0, 250.0}) {
+        for (const int nextType : {EP, ST, CU}) {
+            SCOPED_TRACE(testing::Message() << r1 << " into type " << nextType);
+            const SpiralCase spiral(std::fabs(r1), STRAIGHT, r1 < 0.0 ? -1 : 1);
+            std::vector<ElementS> records = spiral.records();
+            records[1].type = nextType;
+            records[1].radius = 0.0;
+            if (nextType == EP) {
+                records.resize(2);
+            }
+            resetFlash();
+            store(records);
+            RoadDataProbe road;
+            for (double s : {0.0, 30.0, 62.5, SpiralCase::LENGTH - 0.01}) {
+                const RoadPosC expected = spiral.at(s);
+                const RoadPosC point = road.pointAtChainage(SpiralCase::START + s, 0.0, RoadDataC::PI_2);
+                expectPoint(point, expected.m_north, expected.m_east);
+                EXPECT_NEAR(expected.m_third, point.m_third, BEARING_TOL) << s;
+                // Off the end the records' next element (not tangent here)
+                // is the nearer one; a next curve of radius 0 gives no point
+                // to the iteration that passes it.
+                if (s > 80.0 || nextType == CU) {
+                    continue;
+                }
+                const RoadPosC off = road.pointAtChainage(SpiralCase::START + s, -4.0, RoadDataC::PI_2);
+                road.loadChainageRange();
+                ASSERT_EQ(RoadDataC::RC_FOUND, road.calcChainageOffset(off.m_north, off.m_east)) << s;
+                EXPECT_NEAR(SpiralCase::START + s, road.m_resChainage, POS_TOL);
+                EXPECT_NEAR(-4.0, road.m_resOffset, POS_TOL);
+            }
+            EXPECT_EQ(0, road.m_boxes);
+            if (nextType != CU) {
+                // The alignment check finds the spiral as closed as with
+                // the straight's own radius.
+                double angle = 0.0;
+                double length = 0.0;
+                road.checkAlignment(angle, length);
+                records[1].radius = r1 < 0.0 ? -STRAIGHT : STRAIGHT;
+                resetFlash();
+                store(records);
+                double straightAngle = 0.0;
+                double straightLength = 0.0;
+                RoadDataProbe().checkAlignment(straightAngle, straightLength);
+                EXPECT_NEAR(straightAngle, angle, 1e-9);
+                EXPECT_NEAR(straightLength, length, 1e-6);
+            }
+            EXPECT_EQ(0, takeAssertFailures());
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Chainage and offset of a point
 
@@ -486,8 +541,8 @@ TEST_F(RoadTest, ElementsWithoutGeometryGiveTheInvalidPointAndNoNumberEscapes)
         {"curve of radius 0", {{0, CU, 0.0, 0, 0}, {100, EP, 0, 100, 0}}, 1},
         {"spiral between equal radii", {{0, SP, 300.0, 0, 0}, {100, CU, -300.0, 100, 0}, {150, EP, 0, 150, 0}}, 1},
         {"spiral between two straights", {{0, SP, STRAIGHT, 0, 0}, {100, ST, 1e9, 100, 0}, {150, EP, 0, 150, 0}}, 1},
-        {"spiral from radius 0", {{0, SP, 0.0, 0, 0}, {100, CU, 300, 100, 0}, {150, EP, 0, 150, 0}}, 0},
-        {"spiral into radius 0", {{0, SP, 300.0, 0, 0}, {100, CU, 0.0, 100, 0}, {150, EP, 0, 150, 0}}, 0},
+        {"spiral from radius 0", {{0, SP, 0.0, 0, 0}, {100, CU, 300, 100, 0}, {150, EP, 0, 150, 0}}, 1},
+        {"spiral from radius 0 to an end point of 0", {{0, SP, 0.0, 0, 0}, {100, EP, 0.0, 100, 0}}, 1},
         {"end point inside the alignment", {{0, EP, 0, 0, 0}, {100, ST, STRAIGHT, 100, 0}, {150, EP, 0, 150, 0}}, 0},
     };
     for (const CaseS& c : cases) {

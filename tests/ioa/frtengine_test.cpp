@@ -519,6 +519,117 @@ TEST_F(FrtParsing, ANumberThatEndsTheTemplateIsTakenOnlyWhole)
     }
 }
 
+// A length comes in the unit the same data id writes it in: its unit code
+// (20, 21, 22), the format's #L letter for code 0, the display's unit for
+// codes 0 and 1 without a letter, divided by the format's length factor
+// when flag bit 1 is set. Received and sent back, the line is the same.
+TEST_F(FrtParsing, ALengthIsReadInTheUnitItsDataIdWrites)
+{
+    constexpr double FOOT = 0.3048;
+    constexpr double US_FOOT = 1200.0 / 3937.0;
+    const struct {
+        const char* unitLines; // '|' between lines
+        short display;         // short 41
+        const char* dataId;    // of word 81
+        const char* field;
+        double metres;
+    } cases[] = {
+        {"", 0, "208200081", "1000", 1000.0},
+        {"", 0, "208210081", "1000", 1000.0 * FOOT},
+        {"", 0, "208220081", "1000", 1000.0 * US_FOOT},
+        {"", 2, "208200081", "1000", 1000.0},
+        {"#LF", 0, "208000081", "1000", 1000.0 * FOOT},
+        {"#LS", 0, "208000081", "1000", 1000.0 * US_FOOT},
+        {"#LM", 1, "208000081", "1000", 1000.0},
+        {"#LF", 1, "208220081", "1000", 1000.0 * US_FOOT},
+        {"", 1, "208000081", "1000", 1000.0 * US_FOOT},
+        {"", 2, "208000081", "1000", 1000.0 * FOOT},
+        {"", 2, "208010081", "1000", 1000.0 * FOOT},
+        {"", 7, "208000081", "1000", 1000.0},
+        {"&L1000", 0, "208201081", "1000000", 1000.0},
+        {"&L1000", 0, "208200081", "1000", 1000.0},
+        {"&L1000", 2, "208001081", "1000", 1000.0 * FOOT / 1000.0},
+        {"&L1000", 2, "204001081", "-1000", -1000.0 * FOOT / 1000.0},
+        {"", 2, "204201081", "-1000", -1000.0},
+        {"#LF", 0, "108000081", "1000", 1000.0},
+        {"#LF", 0, "008000081", "1000", 1000.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unitLines) + " 41=" + std::to_string(c.display) + " " + c.dataId);
+        ASSERT_EQ(RC_OK, olmetSetSysShort(41, c.display));
+        std::vector<std::string> lines;
+        for (std::string rest = c.unitLines; !rest.empty();) {
+            const std::size_t bar = rest.find('|');
+            lines.push_back(rest.substr(0, bar));
+            rest = bar == std::string::npos ? "" : rest.substr(bar + 1);
+        }
+        const bool bInteger = std::string(c.dataId).substr(1, 2) == "04";
+        lines.push_back(std::string("$2114000\"P,%s,") + (bInteger ? "%d" : "%lf") + "\"011001011" + c.dataId);
+        readFormat(lines);
+        ASSERT_EQ(m_engine.parseLine((std::string("P,Q1,") + c.field).c_str()), FRT_OK);
+        EXPECT_NEAR(c.metres, number(81), 1e-9);
+    }
+    ASSERT_EQ(RC_OK, olmetSetSysShort(41, 0));
+}
+
+// The limits hold for the metres a length is stored in: a float field's
+// range, and a factor of 0, which no number comes back from.
+TEST_F(FrtParsing, ALengthsLimitsHoldForItsMetres)
+{
+    const struct {
+        const char* unitLine;
+        const char* dataId;
+        const char* field;
+        bool bTaken;
+    } cases[] = {
+        {"#LM", "210000081", "1e39", false},
+        {"#LF", "210000081", "1e39", true},
+        {"&L0.001", "210201081", "1e36", false},
+        {"&L0.001", "210200081", "1e36", true},
+        {"&L0", "210201081", "5", false},
+        {"&L0", "210200081", "5", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.unitLine) + " " + c.dataId + " " + c.field);
+        readFormat({c.unitLine, std::string("$2114000\"P,%s,%f\"011001011") + c.dataId});
+        EXPECT_EQ(m_engine.parseLine((std::string("P,Q1,") + c.field).c_str()),
+                  c.bTaken ? FRT_OK : FRT_PARSE_NO_LINE);
+    }
+}
+
+// A minus sign before an unsigned word would wrap (-1 to 65535): the line
+// fails as one above the word does. -0 is 0; signed words keep their sign.
+TEST_F(FrtParsing, ANegativeNumberFailsAnUnsignedWord)
+{
+    const struct {
+        char conversion;
+        const char* field;
+        double signedValue;   // NaN: refused by every word
+        bool bUnsignedTakes;
+    } cases[] = {
+        {'d', "-1", -1.0, false},   {'i', "-1", -1.0, false},  {'o', "-7", -7.0, false},
+        {'x', "-ff", -255.0, false}, {'x', "-0x10", -16.0, false}, {'d', "-65535", -65535.0, false},
+        {'d', "-0", 0.0, true},     {'x', "-0", 0.0, true},    {'d', "+7", 7.0, true},
+        {'d', "7", 7.0, true},
+    };
+    for (const auto& c : cases) {
+        for (const int type : {1, 2, 3, 4, 5, 6}) {
+            const bool bUnsigned = type % 2 == 1;
+            SCOPED_TRACE(std::string("%") + c.conversion + " " + c.field + " type " + std::to_string(type));
+            const bool bShortWord = type <= 2;
+            char dataId[16];
+            std::snprintf(dataId, sizeof dataId, "00%d001040", type);
+            readFormat({std::string("$2114000\"K,%") + (bShortWord ? "h" : "") + c.conversion + "\"" + dataId});
+            ASSERT_EQ(RC_OK, olmetSetTempValue(40, nullptr, 99.0, DataWordAccessC::UNIT_CONVERTED, 255, 0));
+            const bool bTaken = !bUnsigned || c.bUnsignedTakes;
+            const bool bFits = !bShortWord || std::fabs(c.signedValue) <= (bUnsigned ? 65535.0 : 32768.0);
+            EXPECT_EQ(m_engine.parseLine((std::string("K,") + c.field).c_str()),
+                      bTaken && bFits ? FRT_OK : FRT_PARSE_NO_LINE);
+            EXPECT_DOUBLE_EQ(number(40), bTaken && bFits ? c.signedValue : 99.0) << "nothing stored when refused";
+        }
+    }
+}
+
 TEST_F(FrtParsing, RecordLinesAreTriedInTurn)
 {
     readFormat({"$2114000\"K,%s\"011001011", "$2114000\"P,%d,%lf\"004001040208200037"});

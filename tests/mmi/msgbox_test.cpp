@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "lib_mmi/evtque.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/msgbxadg.h"
 #include "lib_mmi/olmetevt.h"
+#include "lib_mmi/serilevt.h"
 #include "lib_mmi/zorvandc.h"
 #include "mmi/skdlg_fixture.h"
 
@@ -143,6 +145,33 @@ TEST_F(MsgBoxTest, SerialTextClosesTheBoxWithItsDebugLine)
     EXPECT_NE(std::string::npos, m_debug.text().find("\n Serial Output Normal ACK [@W127]\n"));
     EXPECT_TRUE(m_os.serialOut().empty()) << "nothing is sent on the line";
     expectProgramDialogBack();
+}
+
+// A request of the command language closes the box as ESC answers it and
+// goes back to the main loop, which serves it; other text stays the box's.
+TEST_F(MsgBoxTest, ARequestClosesTheBoxAsEscapeAndIsLeftForTheMainLoop)
+{
+    MsgBoxAdgC::setRequestTest([](const char* i_pText) { return std::string(i_pText).rfind("JOB/", 0) == 0; });
+    for (const char* line : {"JOB/RCV/COORD/1", "hello"}) {
+        SCOPED_TRACE(line);
+        MsgBoxAdgC box(BOX_ID, BOX_SOFTKEYS_ID, SK_YES, SK_NO, &m_result);
+        postSerial(line);
+        m_debug.clear();
+        EXPECT_EQ(0, box.runModal());
+        EXPECT_TRUE(m_os.serialOut().empty()) << "the box sends no reply";
+        EventC* const pLeft = MmiC::getEventQueue()->get();
+        if (std::string(line) == "hello") {
+            EXPECT_EQ(nullptr, pLeft) << "taken by the box";
+            EXPECT_NE(std::string::npos, m_debug.text().find("\n Serial Output Normal ACK [@W127]\n"));
+        } else {
+            ASSERT_NE(nullptr, pLeft);
+            ASSERT_EQ(EventC::EVT_SERIALIO, pLeft->getType());
+            EXPECT_STREQ(line, static_cast<SerialIOEvtC*>(pLeft)->getMessage());
+        }
+        delete pLeft;
+        expectProgramDialogBack();
+    }
+    MsgBoxAdgC::setRequestTest(nullptr);
 }
 
 TEST_F(MsgBoxTest, SwitchOffClosesTheBoxAndIsLeftForTheMainLoop)

@@ -89,6 +89,23 @@ TEST_F(OsSerialReply, ANumberLineSetsTheValueOfItsWord)
     EXPECT_EQ(2745200.125, stored(84));
 }
 
+// PUT/21 is the remote stake-out's Hz direction step, which the remote
+// parser keeps: the OS answers it and leaves the measured Hz as it is.
+TEST_F(OsSerialReply, TheHzDirectionLineIsAnsweredAndLeavesTheMeasuredHz)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(21, 0.785398163397448, 0));
+    for (const char* line : {"PUT/21 12.5", "*PUT/21 0", "PUT/21 -1.25"}) {
+        SCOPED_TRACE(line);
+        m_observer.clear();
+        EXPECT_EQ(RC_OK, olmetWriteSerialReply(line));
+        const auto replies = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+        ASSERT_EQ(1u, replies.size());
+        EXPECT_EQ("?", replies.front().text);
+        EXPECT_EQ(0.785398163397448, stored(21));
+    }
+    EXPECT_NE(RC_OK, olmetWriteSerialReply("PUT/21 1x")) << "a value it cannot decode is still refused";
+}
+
 // An empty point id would clear the target's id: refused, the id kept.
 TEST_F(OsSerialReply, AnEmptyTextLineKeepsTheText)
 {

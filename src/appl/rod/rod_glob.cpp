@@ -458,6 +458,11 @@ RoadSegmentC RoadDataC::makeSegment(const FSRoadElementC& i_element, const FSRoa
     segment.m_endChainage = chainageOf(i_next);
     segment.m_endPoint = RoadPosC(i_next.getNorth(), i_next.getEast(), 0.0);
     segment.m_endRadius = std::fabs(i_next.getValue3());
+    // No clothoid ends at radius 0: a spiral's end record of 0 (an end
+    // point, as a PC writes it) is the straight it runs into.
+    if (segment.m_type == FSRoadElementC::ELEM_SPIRAL && segment.m_endRadius == 0.0) {
+        segment.m_endRadius = STRAIGHT_RADIUS;
+    }
     return segment;
 }
 
@@ -485,7 +490,9 @@ RoadPosC RoadDataC::pointOnSpiral(const RoadSegmentC& i_segment, double i_chaina
     auto finite = [](double i_radius) { return i_radius >= INFINITE_RADIUS ? HUGE_VAL : i_radius; };
     const double r1 = finite(i_segment.m_startRadius);
     const double r2 = finite(i_segment.m_endRadius);
-    if (r1 == r2) {
+    // A spiral from radius 0 has no clothoid, as a curve of radius 0 has no
+    // centre.
+    if (r1 == r2 || !(r1 > 0.0) || !(r2 > 0.0)) {
         showInvalidInput();
         return RoadPosC::invalid();
     }

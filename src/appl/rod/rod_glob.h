@@ -59,6 +59,8 @@ public:
     static constexpr double PI3_2 = ::THREE_HALF_PI;
     // From this radius on a radius counts as infinite.
     static constexpr double INFINITE_RADIUS = 999999.0;
+    // The radius a straight's records carry.
+    static constexpr double STRAIGHT_RADIUS = 99999999.999;
     // The length check's mark of an element whose length it cannot tell.
     static constexpr double LENGTH_UNKNOWN = 9999.999;
     // Passes of the spiral length iteration before it gives up.
