@@ -112,6 +112,16 @@ while read -r program kind coded; do
         got=$(grep -E '^serial> [MRS],' <<< "$out" | sed 's/^serial> //' | grep -vxF "$kind,$coded,$code" |
             sed 's/^[MRS],[^,]*,//' | sort -u | tr '\n' '|')
         check "$what: and every other point none ($got)" test "$got" = "-,-,-,-,-|"
+        # The data manager's Zemf download: the code's line beside its
+        # measurement; none where the point has no Zemf line, so that no
+        # neighbour takes it.
+        if [ "$kind" != M ]; then
+            got=$(zemf "$out" | grep -oE "41:KERB" | tr '\n' ' ' | sed 's/ $//'); want=""
+        else
+            got=$(zemf "$out" | grep -oE "(41:KERB )?11:$coded( 41:KERB)?|41:KERB" | tr '\n' ' ' | sed 's/ $//')
+            if [ $order = standard ]; then want="41:KERB 11:$coded"; else want="11:$coded 41:KERB"; fi
+        fi
+        check "$what: the Zemf download ($got)" test "$got" = "$want"
         got=$(views "$out")
         check "$what: the data manager shows the code beside $coded, once ($got)" \
             test "$(grep -o 'POINT CODE KERB [0-9]*' <<< "$got")" = "POINT CODE KERB $coded"

@@ -101,7 +101,7 @@ other_ended | same_ended | before_first | occupied)
 take_over)
     occ=$(grep -A12 '^dialog 12470' <<< "$out" | head -12)
     check "Occupy proposes 11 itself: no new station, A its back sight, 12 its fore sight, its height" \
-        eval 'grep -q "^12472 .*\"  *------\"" <<< "$occ" && grep -q "^12474 .*\"$(id 11)\"" <<< "$occ" &&
+        eval 'grep -q "^12472 .*\"  *------\"" <<< "$occ" && grep -q "^12474 .*\" *$(id 11)\"" <<< "$occ" &&
               grep -q "^12475 .*\"$(id 01)\"" <<< "$occ" && grep -q "^12476 .*\"$(id 12)\"" <<< "$occ" &&
               grep -q "^12483 .*1.488 m" <<< "$occ"' ;;
 refl_esc | refl_stop)
