@@ -102,6 +102,8 @@ private:
     // A request closes the box as ESC does and is queued for the main loop
     // (true: the event is taken).
     bool passOnRequest(EventC* i_pEvt);
+    // Closes the box with 0 and queues the event again for the main loop.
+    void closeAndPassOn(EventC* i_pEvt);
 
     static inline RequestTestFn s_pfnIsRequest = nullptr;
 

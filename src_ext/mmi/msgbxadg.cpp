@@ -156,15 +156,9 @@ bool MsgBoxAdgC::passOnShutdown(EventC* i_pEvt)
         static_cast<OlmetEvtC*>(i_pEvt)->getSubType() != OlmetEvtC::ST_SHUTDOWN) {
         return false;
     }
-    CommandC* pCmd = nullptr;
-    closeWith(RESULT_OTHER, pCmd);
-    delete pCmd;
     // The host waits for the onboard software to end: the main loop must
     // see the switch-off too.
-    EventQueueC* const pQueue = MmiC::getEventQueue();
-    if (!QUARLO_ASSERT(pQueue != nullptr && pQueue->put(i_pEvt))) {
-        delete i_pEvt;
-    }
+    closeAndPassOn(i_pEvt);
     return true;
 }
 
@@ -176,6 +170,12 @@ bool MsgBoxAdgC::passOnRequest(EventC* i_pEvt)
     }
     // The PC waits for the answer to its request: the box goes as ESC
     // answers it, and the request is served as if the box had not been up.
+    closeAndPassOn(i_pEvt);
+    return true;
+}
+
+void MsgBoxAdgC::closeAndPassOn(EventC* i_pEvt)
+{
     CommandC* pCmd = nullptr;
     closeWith(RESULT_OTHER, pCmd);
     delete pCmd;
@@ -183,7 +183,6 @@ bool MsgBoxAdgC::passOnRequest(EventC* i_pEvt)
     if (!QUARLO_ASSERT(pQueue != nullptr && pQueue->put(i_pEvt))) {
         delete i_pEvt;
     }
-    return true;
 }
 
 void MsgBoxAdgC::close(CommandC*& io_rpCmd)

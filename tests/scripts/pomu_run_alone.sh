@@ -131,9 +131,9 @@ stake_out_own_start() { # face, back sight
     printf '%s\n' "key F4 F1" "run 1000"
     staked
 }
-# Free station on the targets, each found in the job and measured with ALL
-# in face I; STORE; back to the main menu.
-free_station() { # ids...
+# Free station's targets, each found in the job and measured with ALL in
+# face I.
+free_station_targets() { # ids...
     printf '%s\n' "key 2 5 F1" "key $(keys $FREE) ENTER" "run 300" "key $(keys $HI) ENTER" "run 300" "key F3" "run 300"
     local first=1
     for id in "$@"; do
@@ -142,6 +142,10 @@ free_station() { # ids...
         printf '%s\n' "key $(keys "$id") ENTER" "run 300" "key F2" "run 300" "key ENTER" "run 300" \
             "$(sight $(known "$id") 1)" "key F1" "run 800"
     done
+}
+# The free station on the targets; STORE; back to the main menu.
+free_station() { # ids...
+    free_station_targets "$@"
     printf '%s\n' "key F3" "run 300" "key F4" "run 800" "key ESC"
 }
 # Measure & record from the main menu: the angles-only point recorded with
@@ -172,17 +176,10 @@ ori_left() { # face, back sight
         "key F3" "run 300" "key F1" "run 300"
     for _ in 1 2 3 4; do printf '%s\n' "key ESC" "run 300"; done
 }
-# A free station on the targets measured with ALL in face I, then left
-# without storing (YES to the leave question), out to the main menu.
+# The free station on the targets, then left without storing (YES to the
+# leave question), out to the main menu.
 free_station_left() { # ids...
-    printf '%s\n' "key 2 5 F1" "key $(keys $FREE) ENTER" "run 300" "key $(keys $HI) ENTER" "run 300" "key F3" "run 300"
-    local first=1
-    for id in "$@"; do
-        [ $first = 1 ] || echo "key F4 F1"
-        first=0
-        printf '%s\n' "key $(keys "$id") ENTER" "run 300" "key F2" "run 300" "key ENTER" "run 300" \
-            "$(sight $(known "$id") 1)" "key F1" "run 800"
-    done
+    free_station_targets "$@"
     printf '%s\n' "key ESC" "run 300" "key F1" "run 500"
     for _ in 1 2 3; do printf '%s\n' "key ESC" "run 300"; done
 }
