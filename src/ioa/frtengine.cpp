@@ -1,6 +1,7 @@
 #include "ioa/frtengine.h"
 
 #include <algorithm>
+#include <limits>
 #include <cerrno>
 #include <cfloat>
 #include <charconv>
@@ -251,6 +252,36 @@ struct DigitsS {
     static constexpr int MAX_FRACTION = 1074;
 };
 
+// The digits rounded half up at the fifteenth significant digit, the last
+// a double holds for sure: a cut then keeps the number that was meant, not
+// the binary noise below it (5634700.123 is stored as 5634700.12299999967
+// and cut to four places is .1230, not .1229; a length read back from feet
+// is cut as it was sent).
+DigitsS withoutNoise(const DigitsS& i_digits)
+{
+    constexpr std::size_t SURE = std::numeric_limits<double>::digits10;
+    if (i_digits.digits.size() <= SURE) {
+        return i_digits;
+    }
+    DigitsS rounded = i_digits;
+    rounded.digits.resize(SURE);
+    if (i_digits.digits[SURE] >= '5') {
+        std::size_t i = SURE;
+        for (; i > 0 && rounded.digits[i - 1] == '9'; --i) {
+            rounded.digits[i - 1] = '0';
+        }
+        if (i > 0) {
+            ++rounded.digits[i - 1];
+        } else {
+            rounded.digits.insert(rounded.digits.begin(), '1');
+            ++rounded.exponent;
+        }
+    }
+    const std::size_t last = rounded.digits.find_last_not_of('0');
+    rounded.digits.resize(last + 1);
+    return rounded;
+}
+
 // Digits of weights i_top down to i_bottom. They are rounded half up on the
 // exact digit below the last kept one unless i_bNoRounding cuts them there;
 // the last kept one is at most the twelfth significant digit, and the
@@ -395,15 +426,17 @@ std::string FrtFormatterC::formatDouble(double i_value, char i_conversion, int i
         // Digits and a point only: without a fraction the point goes, even
         // with the '#' flag.
         std::string text;
-        if (!quickFixedForm(value, i_precision, i_bNoRounding, &text)) {
-            text = fixedForm(DigitsS(value), i_precision, i_bNoRounding);
+        if (i_bNoRounding) {
+            text = fixedForm(withoutNoise(DigitsS(value)), i_precision, true);
+        } else if (!quickFixedForm(value, i_precision, false, &text)) {
+            text = fixedForm(DigitsS(value), i_precision, false);
         }
         if (i_precision == 0) {
             text.pop_back();
         }
         return text;
     }
-    const DigitsS digits(value);
+    const DigitsS digits = i_bNoRounding ? withoutNoise(DigitsS(value)) : DigitsS(value);
     const char letter = i_conversion == 'g' ? 'g' : (i_bCapitals ? 'E' : 'e');
     if (i_conversion == 'e') {
         return tidy(exponentForm(digits, i_precision, i_bNoRounding, letter), false, i_bAlternate);

@@ -188,6 +188,14 @@ TEST(FrtDigits, NumbersAreRoundedOnceFromTheirExactDigits)
         // More places than twelve significant digits: rounded at the twelfth.
         {1234567.123456789, 'f', 9, false, "1234567.123460000"},
         {1234567.123456789, 'f', 9, true, "1234567.123450000"},
+        // Cut, a number keeps the digits it was given: not the binary noise
+        // below the fifteenth significant digit.
+        {5634700.123, 'f', 4, true, "5634700.1230"},
+        {2512345.678, 'f', 4, true, "2512345.6780"},
+        {-4.9876 / 0.3048, 'f', 4, true, "16.3635"},
+        {8242587.4452 * 1200.0 / 3937.0 * 3937.0 / 1200.0, 'f', 4, true, "8242587.4452"},
+        {0.1 + 0.2, 'e', 3, true, "3.000e-01"},
+        {9.9999999999999999, 'f', 2, true, "10.00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FrtFormatterC::formatDouble(c.value, c.conversion, c.precision, false, false, false, c.bNoRounding),
