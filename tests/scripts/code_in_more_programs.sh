@@ -74,14 +74,14 @@ for line in "@t:FRT" "@i:Codes" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x" "%N
     codeFormat+=("serial $line")
 done
 codeFormat+=("serial $(printf '\032')")
-# The traverse on station 1 oriented on 2, from the main menu to its menu.
+# The traverse on known station 1 oriented on known point 2, from the main
+# menu to its menu.
 trvStart=("package $package" "sys short 30 1" "sys short 205 1" start "sys short 130 0" "sys double 58 0"
-    "sys short 40 1" "sys short 171 0" "${kerbCodes[@]}" "${codeFormat[@]}" "key 2" "key F4 F4 F4 F2" "key F1"
+    "sys short 40 1" "sys short 171 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}"
+    "${kerbCodes[@]}" "${codeFormat[@]}" "key 2" "key F4 F4 F4 F2" "key F1"
     "key 1" "key UP" "key 2 ENTER" "run 300" "key F4"
     "key 1 ENTER" "run 300" "key ESC" "key 2 ENTER" "run 300" "key ESC" "key F4"
     "key 2" "key DOWN DOWN DOWN" "key 3 ENTER" "run 300" "key 1 . 5 5 ENTER" "run 300" "key F4"
-    "sys double 84 1000" "sys double 85 1800" "sys double 86 52"
-    "sys double 424 1000" "sys double 425 2000" "sys double 429 50"
     "key 3" "key F4 F1" "key F2 F3" "key ESC")
 start=("${setup[@]}" "${kerbCodes[@]}" "${codeFormat[@]}" "key 1" "key $(keys $ID) ENTER" "key ESC" "run 300")
 # THEMINFO's rows: id, attribute name and value, joined by |.
