@@ -1038,10 +1038,10 @@ std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_a
 // A sight of an orientation run: a set orientation's back sight or typed
 // Hz (sub-application 103) and a free station's target or orientation
 // sight.
-bool isOrientationRunSight(const FSMeasurementC& i_measurement)
+bool isOrientationRunSight(const FSMeasurementC::SearchFieldsT& i_fields)
 {
-    return i_measurement.getSubApplicationId() == FSMeasurementC::SUB_APPL_ORIENTATION ||
-           isFreeStationMeasurement(i_measurement);
+    return i_fields.nSubApplicationId == FSMeasurementC::SUB_APPL_ORIENTATION ||
+           i_fields.nApplicationId == APPL_FREE_STATION;
 }
 
 } // namespace
@@ -1115,8 +1115,9 @@ std::int16_t PomuWriterC::writeSetups()
     std::vector<bool> runSights(measurements.size(), false);
     std::size_t resultsBeforeNextRow = results;
     for (std::size_t k = measurements.size(); k-- > 0;) {
-        FSMeasurementC measurement;
-        const bool bSight = measurement.restore(measurements[k].address) && isOrientationRunSight(measurement);
+        FSMeasurementC::SearchFieldsT fields;
+        const bool bSight =
+            FSMeasurementC::readSearchFields(measurements[k].address, fields) && isOrientationRunSight(fields);
         if (bSight) {
             runSights[k] = resultsBeforeNextRow > measurements[k].resultsBefore;
         } else {
