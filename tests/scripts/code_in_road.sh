@@ -6,8 +6,7 @@
 # result only, on the result's line and the code's own; the result after it
 # has none; the Zemf download has no code line, as the result has none;
 # the data manager shows the code once, beside the result; measure &
-# record's page shows no code pending. A fixed point stored before the
-# result takes no code: the code waits for the result.
+# record's page shows no code pending.
 # Driven through the headless driver with the simulator's UI package.
 set -u
 driver=$1
