@@ -5,8 +5,9 @@
 # the code (41-43) and its attribute names (642, 643) gives it to that
 # result only, on the result's line and the code's own; the result after it
 # has none; the Zemf download has no code line, as the result has none;
-# the data manager shows the code once, beside the result; measure &
-# record's page shows no code pending.
+# the data manager shows the code once, beside the result; the road's code
+# page marks the code pending once taken and blank once recorded, and
+# measure & record's page shows none pending.
 # Driven through the headless driver with the simulator's UI package.
 set -u
 driver=$1
@@ -19,15 +20,20 @@ source "$(dirname "$0")/program_code_fixtures.sh"
 alignment=("key 3" "run 800" "key LEFT" "key DOWN" "key RIGHT" "key F1" "key F1" "run 800"
     'serial $0.000,0,99999999.999,5634700.000,2512520.000$' 'serial $100.000,3,0,5634800.000,2512520.000$'
     "serial Upload Finish" "key F1")
+# The stake-out's code page (its fourth) listed, and back to its first.
+codePage=("key PAGE PAGE PAGE" widgets "key PAGE")
+roadMark() { grep "^43 string " <<< "$1" | sed 's/.*"\([^"]*\)"$/\1/' | tr '\n' '|'; }
 # From the main menu: the road's stake-out at chainage 40, the settings,
 # a prism beside the line measured and stored as a fixed point,
-# the code taken, the result recorded; the next chainage (60) recorded; back
+# the code taken (the road's code page shows it pending), the result
+# recorded (the mark blank); the next chainage (60) recorded; back
 # at the main menu.
 walk() { # standard|extended
     printf '%s\n' "key 2" "key F4 F4 F4 F1" "key F1" "${alignment[@]}" "key ESC 2 1"
     settings job "$1"
     printf '%s\n' "key 4 0 ENTER" "run 500" "key UP" "measure $(observe 2512521 5634740 311)" "key F1" "key F4 F1" "run 500" "key F4 F4" "${takeCode[@]}" \
-        "key F1 F2" "run 500" "measure $(observe 2512521 5634760 311)" "key F1 F2" "run 500" \
+        "${codePage[@]}" "key F1 F2" "run 500" "${codePage[@]}" \
+        "measure $(observe 2512521 5634760 311)" "key F1 F2" "run 500" \
         "key ESC ESC ESC ESC ESC" "run 300" stack
 }
 # The format: measurements (M), code records (C), the road's stake-out
@@ -51,6 +57,8 @@ for order in standard extended; do
     mapfile -t browse < <(dataManager 6)
     out=$(run "${steps[@]}" "${markShown[@]}" "${browse[@]}" "${downloads[@]}")
     [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.$order"
+    check "$order: the road's code page marks the code taken pending, and blank once recorded ($(roadMark "$out"))" \
+        test "$(roadMark "$out")" = "*| |"
     check "$order: measure & record's page shows no code pending ($(mark "$out"))" test "$(mark "$out")" = " |"
     results=$(grep -E '^serial> R,' <<< "$out" | sed 's/^serial> //' | tr '\n' '|')
     coded=$(grep -E '^serial> R,[^,]*,KERB' <<< "$out" | sed 's/^serial> R,//; s/,.*//')

@@ -120,6 +120,9 @@ void RodMeasDlgC::handleCmd(CommandC*& io_rpCmd)
 void RodMeasDlgC::onActivate()
 {
     QUARLO_ASSERT(true == isValid ());
+    // The code page shows the current code and whether it is pending: one
+    // taken through FNC coding meanwhile, or gone with a record.
+    refreshFields();
     DialogAdgC::onActivate();
 }
 
