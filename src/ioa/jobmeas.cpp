@@ -44,7 +44,8 @@ bool isBeforeDeletedCode(const char* i_pcJob, const FSAddressC& i_address)
 }
 
 // Whether the point code at i_code belongs to a record that has no Zemf
-// line (a hidden point, a traverse side shot, a COGO stake-out result): the
+// line (a hidden point, a traverse side shot, a COGO stake-out result, a
+// road's stake-out or cross-section result): the
 // record beside it that the one lookup of a point's code pairs it with.
 // Sent alone, its line would stand beside a neighbour, whose code a Zemf
 // reader would take it for.
@@ -62,7 +63,8 @@ bool isCodeOfPointWithoutZemfLine(const char* i_pcJob, const FSAddressC& i_code)
         }
         const std::uint8_t type = index.type(n);
         if (type != FSItemC::FS_HIDDENPOINT_TARGET && type != FSItemC::FS_TRV_SIDESHOT_MEAS &&
-            type != FSItemC::FS_COGO_STAKEOUT) {
+            type != FSItemC::FS_COGO_STAKEOUT && type != FSItemC::FS_ROAD_STAKEOUT_RESULT &&
+            type != FSItemC::FS_ROAD_CROSS_RESULT) {
             continue;
         }
         FSAddressC code;
@@ -105,6 +107,8 @@ constexpr std::uint8_t TYPE_APPL_RESULT = 22;
 constexpr std::int8_t TYPE_HIDDEN_POINT = 64;
 constexpr std::int8_t TYPE_COGO_STAKEOUT = 43;
 constexpr std::int8_t TYPE_SIDE_SHOT = 72;
+constexpr std::int8_t TYPE_ROAD_STAKEOUT_RESULT = 66;
+constexpr std::int8_t TYPE_ROAD_CROSS_RESULT = 67;
 
 constexpr std::int32_t CODE_MEASUREMENT = 10;
 constexpr std::int32_t CODE_STATION = 11;
@@ -538,9 +542,11 @@ bool JobMeasC::publishRecord()
             if (rc == 0 && m_cRecKind == TYPE_HIDDEN_POINT) {
                 rc = publishHiddenPointAsMeasurement();
             }
-            // A side shot's or a COGO stake-out result's line carries the
-            // code its program wrote right after it.
-            if (rc == 0 && !m_bBuiltinZemf && (m_cRecKind == TYPE_SIDE_SHOT || m_cRecKind == TYPE_COGO_STAKEOUT)) {
+            // A side shot's, a COGO stake-out result's or a road result's
+            // line carries the code its program wrote right after it.
+            if (rc == 0 && !m_bBuiltinZemf &&
+                (m_cRecKind == TYPE_SIDE_SHOT || m_cRecKind == TYPE_COGO_STAKEOUT ||
+                 m_cRecKind == TYPE_ROAD_STAKEOUT_RESULT || m_cRecKind == TYPE_ROAD_CROSS_RESULT)) {
                 publishOwnCode(m_recAddr);
             }
         }

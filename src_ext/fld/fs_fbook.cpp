@@ -8,6 +8,7 @@
 #include "lib_fld/blockman.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_index.h"
+#include "lib_fld/fs_road.h"
 #include "lib_fld/fs_trv.h"
 #include "plat/debug.h"
 
@@ -49,18 +50,25 @@ bool readCodeRecordPtId(const FSAddressC& i_address, char* o_pPtId, FSCodeExtC::
 // What a REC records a point code beside: a measurement, or a point its
 // program stored in a record of its own with the code right after it: the
 // hidden point computed from the prisms (type 64), the traverse's side shot
-// (72), COGO's stake-out result (43).
+// (72), COGO's stake-out result (43), the road's stake-out and
+// cross-section results (66, 67).
 bool takesPointCode(std::uint8_t i_nType)
 {
     return i_nType == FSItemC::FS_MEASUREMENT || i_nType == FSItemC::FS_HIDDENPOINT_TARGET ||
-           i_nType == FSItemC::FS_TRV_SIDESHOT_MEAS || i_nType == FSItemC::FS_COGO_STAKEOUT;
+           i_nType == FSItemC::FS_TRV_SIDESHOT_MEAS || i_nType == FSItemC::FS_COGO_STAKEOUT ||
+           i_nType == FSItemC::FS_ROAD_STAKEOUT_RESULT || i_nType == FSItemC::FS_ROAD_CROSS_RESULT;
 }
 
 // The point id of a record that takes a point code: right after the header,
-// but for a side shot, which keeps it behind its traverse numbers.
+// right after the type byte in a road record, and behind its traverse
+// numbers in a side shot.
 bool readPointPtId(const FSAddressC& i_address, char* o_pPtId)
 {
-    if (FSItemC::getItemType(i_address) != FSItemC::FS_TRV_SIDESHOT_MEAS) {
+    const std::uint8_t type = FSItemC::getItemType(i_address);
+    if (type == FSItemC::FS_ROAD_STAKEOUT_RESULT || type == FSItemC::FS_ROAD_CROSS_RESULT) {
+        return FSItemC::readStoredText(i_address, FSRoadRecordC::PTID_OFFSET, o_pPtId);
+    }
+    if (type != FSItemC::FS_TRV_SIDESHOT_MEAS) {
         return FSItemC::readStoredText(i_address, FSMeasurementC::PTID_OFFSET, o_pPtId);
     }
     std::memset(o_pPtId, 0, FSItemC::TEXT_SIZE);

@@ -35,8 +35,9 @@ public:
     // records): then it is that one's (one id recorded twice in a row).
     // Deleted records count, so a deleted code is found: the point has no
     // code. False when the REC wrote none. A hidden point (64), a side shot
-    // (72) and a COGO stake-out result (43), each stored with its code right
-    // after it, are paired as a measurement is.
+    // (72), a COGO stake-out result (43) and a road's stake-out or
+    // cross-section result (66, 67), each stored with its code right after
+    // it, are paired as a measurement is.
     static bool findPointCode(const FSAddressC& i_measurement, bool i_bCodeAfter, FSAddressC& o_code);
     // The cached address while it is valid, else a search that fills it.
     static FSAddressC getRelated(const FSItemC& i_record, std::uint8_t i_nType, FSAddressC& io_cached);

@@ -13,12 +13,15 @@
 
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/cse/cse_seldlg.h"
 #include "appl/com/cse_data.h"
 #include "appl/com/cse_msg.h"
 #include "appl/rod/rod_dcrs.h"
 #include "appl/rod/rod_dcss.h"
 #include "appl/rod/rod_msg.h"
+#include "lib_fld/fs_codin.h"
+#include "lib_fld/fs_index.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_road.h"
 #include "lib_mmi/mmi.h"
@@ -840,6 +843,132 @@ TEST_F(RodSurveyTest, BothMeasuringDialogsTakeACodeOnTheirCodePage)
         EXPECT_EQ(dialog, shownId());
         press(SimTest::OS_KEY_PAGE); // back to the first page
         press(KEY_ESC);
+    }
+}
+
+// A code taken through the road's FNC coding goes right after the next
+// stake-out or cross-section result the road records, with the side
+// "after" whatever 138 says, where the point lookup pairs it; the result's
+// own text stays the key point's. A fixed point stored takes none, nor does
+// the result after the coded one, and another program's code waits for
+// that program. A result replaced takes its code with it.
+TEST_F(RodSurveyTest, ACodeTakenInTheRoadGoesRightAfterItsResult)
+{
+    storeAlignment(ALIGNMENT_A);
+    setStation(40.0, -30.0);
+    setPrism(41.0, -4.0, 12.5);
+    CseDataC* const pCoding = getCodingData();
+    ASSERT_NE(nullptr, pCoding);
+    pCoding->setCodeText("KERB");
+    // The live records of a type in the job, with id i_id only when given.
+    const auto live = [](std::uint8_t i_type, const std::string& i_id = std::string()) {
+        std::vector<FSAddressC> found;
+        FSJobItemIteratorC iter;
+        iter.setWrap(false);
+        iter.init("JOB1");
+        for (bool bMore = iter.total() > 0; bMore; bMore = iter.next()) {
+            const FSAddressC at = iter.current();
+            if (FSItemC::getItemType(at) != i_type || FSFileIndexC::isDeleted(at)) {
+                continue;
+            }
+            std::string id;
+            if (FSCodeExtC code; i_type == FSItemC::FS_POINT_CODE && code.restore(at)) {
+                id = code.getPtId();
+            } else if (FSRoadStakeoutResultC result;
+                       i_type == FSItemC::FS_ROAD_STAKEOUT_RESULT && result.restore(at)) {
+                id = result.getPtId();
+            }
+            if (i_id.empty() || i_id == id) {
+                found.push_back(at);
+            }
+        }
+        return found;
+    };
+    const auto codeOf = [](const FSAddressC& i_result) {
+        FSCodeExtC code;
+        if (!code.restore(ownPointCode(i_result))) {
+            return std::string();
+        }
+        return std::string(code.getCode()) + "/" + code.getPtId() +
+               (code.getMeasurementSide() == FSCodeExtC::SIDE_AFTER ? "/after" : "/before");
+    };
+    const auto answerReplace = [this] {
+        if (shownId() == RodMsg15270C::DIALOG_ID) {
+            press(KEY_F1);
+        }
+    };
+    for (const std::int16_t after : {0, 1}) {
+        SCOPED_TRACE(after);
+        boxtest::setStatus(138, after);
+        open(RodApplC::ROD_CENTER_SIDE);
+        typeChainage("40");
+
+        // Another program's code stays pending for that program.
+        pCoding->setApplId('s');
+        pCoding->setCodePending(true);
+        softkey(SO_MEASURE);
+        softkey(SO_RECORD);
+        answerReplace();
+        ASSERT_EQ(RodMsg15280C::DIALOG_ID, shownId());
+        advance(500);
+        EXPECT_TRUE(pCoding->isCodePending());
+        ASSERT_FALSE(live(FSItemC::FS_ROAD_STAKEOUT_RESULT).empty());
+        FSRoadStakeoutResultC first;
+        ASSERT_TRUE(first.restore(live(FSItemC::FS_ROAD_STAKEOUT_RESULT).back()));
+        const std::string id = first.getPtId();
+        EXPECT_EQ("", codeOf(first.getRecId()));
+
+        // The road's own code: with the result, which replaces the one of
+        // its id.
+        pCoding->setApplId(RodApplC::APPL_ID);
+        softkey(SO_STEP_BACK);
+        softkey(SO_MEASURE);
+        softkey(SO_RECORD);
+        answerReplace();
+        ASSERT_EQ(RodMsg15280C::DIALOG_ID, shownId());
+        advance(500);
+        EXPECT_FALSE(pCoding->isCodePending());
+        const std::vector<FSAddressC> results = live(FSItemC::FS_ROAD_STAKEOUT_RESULT, id);
+        ASSERT_EQ(1u, results.size()) << "the one replaced is gone";
+        EXPECT_EQ("KERB/" + id + "/after", codeOf(results[0]));
+        EXPECT_EQ(1u, live(FSItemC::FS_POINT_CODE, id).size()) << "a replaced result's code goes with it";
+        for (const StoredS& stored : stakeouts()) {
+            EXPECT_NE("KERB", stored.text) << "the result's own text stays the key point's";
+        }
+
+        // The next result has none.
+        softkey(SO_MEASURE);
+        softkey(SO_RECORD);
+        answerReplace();
+        ASSERT_EQ(RodMsg15280C::DIALOG_ID, shownId());
+        advance(500);
+        EXPECT_EQ("", codeOf(live(FSItemC::FS_ROAD_STAKEOUT_RESULT).back()));
+        EXPECT_EQ("KERB/" + id + "/after", codeOf(live(FSItemC::FS_ROAD_STAKEOUT_RESULT, id).at(0)));
+
+        // A fixed point stored takes none: the code waits for the result.
+        pCoding->setCodePending(true);
+        const std::size_t codes = live(FSItemC::FS_POINT_CODE).size();
+        softkey(SO_MEASURE);
+        softkey(SO_STORE);
+        answerReplace();
+        ASSERT_EQ(RodMsg15280C::DIALOG_ID, shownId());
+        advance(500);
+        EXPECT_TRUE(pCoding->isCodePending()) << "a fixed point takes no code";
+        EXPECT_EQ(codes, live(FSItemC::FS_POINT_CODE).size());
+
+        // A cross-section result takes it.
+        open(RodApplC::ROD_SURVEY_CRS);
+        typeChainage("40");
+        softkey(CS_MEASURE);
+        softkey(CS_RECORD);
+        answerReplace();
+        ASSERT_EQ(RodMsg15280C::DIALOG_ID, shownId());
+        advance(500);
+        EXPECT_FALSE(pCoding->isCodePending());
+        const std::vector<FSAddressC> sections = live(FSItemC::FS_ROAD_CROSS_RESULT);
+        ASSERT_EQ(1u, sections.size());
+        EXPECT_EQ(0u, codeOf(sections[0]).find("KERB/")) << codeOf(sections[0]);
+        EXPECT_EQ(std::string::npos, codeOf(sections[0]).find("/before"));
     }
 }
 

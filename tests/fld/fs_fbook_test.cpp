@@ -12,6 +12,7 @@
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_cogo.h"
 #include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_road.h"
 #include "lib_fld/fs_stn.h"
 #include "lib_fld/fs_trv.h"
 #include "record_helpers.h"
@@ -339,12 +340,13 @@ TEST_F(FieldBookTest, AHiddenPointTakesTheCodeRightAfterIt)
     }
 }
 
-// A traverse's side shot (72) and a COGO stake-out result (43) take the
-// code their program wrote right after them, as the hidden point does,
+// A traverse's side shot (72), a COGO stake-out result (43) and the road's
+// stake-out and cross-section results (66, 67) take the code their program
+// wrote right after them, as the hidden point does,
 // whatever 138 says at the read: not a measurement of the same id before
 // them, nor the next point; a record of theirs without a code takes none,
 // and the lookup reads the side shot's id behind its traverse numbers.
-TEST_F(FieldBookTest, ASideShotAndACogoResultTakeTheCodeRightAfterThem)
+TEST_F(FieldBookTest, PointsInRecordsOfTheirOwnTakeTheCodeRightAfterThem)
 {
     const auto store = [](FSRecordC& io_record) {
         io_record.setJobName("J");
@@ -366,6 +368,20 @@ TEST_F(FieldBookTest, ASideShotAndACogoResultTakeTheCodeRightAfterThem)
         result.setPtId(i_pPtId);
         return store(result);
     };
+    const auto roadStakeout = [](const char* i_pPtId) {
+        FSRoadStakeoutResultC result;
+        result.setJobName("J");
+        result.setPtId(i_pPtId);
+        result.setText("KP");
+        return result.store() ? result.getRecId() : FSAddressC();
+    };
+    const auto roadCross = [](const char* i_pPtId) {
+        FSRoadCrossResultC result;
+        result.setJobName("J");
+        result.setPtId(i_pPtId);
+        result.setValue(0.25);
+        return result.store() ? result.getRecId() : FSAddressC();
+    };
     const auto codeAfter = [&store](const char* i_pPtId) {
         FSCodeAttributesC names;
         store(names);
@@ -379,7 +395,9 @@ TEST_F(FieldBookTest, ASideShotAndACogoResultTakeTheCodeRightAfterThem)
         const char* m_pName;
         std::function<FSAddressC(const char*)> m_point;
     };
-    for (const CaseS& kind : {CaseS{"side shot", sideShot}, CaseS{"COGO result", cogoResult}}) {
+    for (const CaseS& kind : {CaseS{"side shot", sideShot}, CaseS{"COGO result", cogoResult},
+                              CaseS{"road stake-out result", roadStakeout},
+                              CaseS{"road cross-section result", roadCross}}) {
         for (const bool bCodeAfter : {false, true}) {
             SCOPED_TRACE(std::string(kind.m_pName) + (bCodeAfter ? " 138 = 1" : " 138 = 0"));
             dropFlash();

@@ -6,11 +6,13 @@
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_prog.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/rod/rod_appl.h"
 #include "appl/rod/rod_glob.h"
 #include "appl/rod/rod_msg.h"
+#include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_road.h"
 #include "lib_mmi/busyadg.h"
@@ -118,6 +120,9 @@ void RodMeasDlgC::handleCmd(CommandC*& io_rpCmd)
 void RodMeasDlgC::onActivate()
 {
     QUARLO_ASSERT(true == isValid ());
+    // The code page shows the current code and whether it is pending: one
+    // taken through FNC coding meanwhile, or gone with a record.
+    refreshFields();
     DialogAdgC::onActivate();
 }
 
@@ -397,6 +402,13 @@ void RodMeasDlgC::dropReplaced(std::uint8_t i_type, const FSAddressC& i_replaced
     if (!i_replaced.isValid()) {
         return;
     }
+    // The replaced result's code goes with it.
+    if (i_type != FSItemC::FS_FIXED_POINT) {
+        FSCodeExtC code;
+        if (code.restore(ownPointCode(i_replaced))) {
+            code.logDelete();
+        }
+    }
     if (i_type == FSItemC::FS_ROAD_STAKEOUT_RESULT) {
         deleteAt<FSRoadStakeoutResultC>(i_replaced);
     } else if (i_type == FSItemC::FS_ROAD_CROSS_RESULT) {
@@ -433,6 +445,15 @@ bool RodMeasDlgC::storeReplacing(std::uint8_t i_type, const WStringC& i_id,
     FSAddressC replaced;
     if (!mayReplace(i_type, i_id, replaced) || !i_store(i_id).isValid()) {
         return false;
+    }
+    // A code taken through the road's FNC coding goes right after the
+    // stake-out or cross-section result, which the road keeps in the job
+    // whatever the record destination; the record's own text stays as it
+    // is. A fixed point, which may lie in the job's fixed-point file, takes
+    // none: the code waits for the next result.
+    if (i_type != FSItemC::FS_FIXED_POINT) {
+        recordCodeAfterPoint(RodApplC::APPL_ID, 0, i_id, nullptr, true);
+        refreshPendingMarker();
     }
     dropReplaced(i_type, replaced);
     showBox<RodMsg15280C>();
