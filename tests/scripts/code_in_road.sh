@@ -23,11 +23,11 @@ alignment=("key 3" "run 800" "key LEFT" "key DOWN" "key RIGHT" "key F1" "key F1"
 # The stake-out's code page (its fourth) listed, and back to its first.
 codePage=("key PAGE PAGE PAGE" widgets "key PAGE")
 roadMark() { grep "^43 string " <<< "$1" | sed 's/.*"\([^"]*\)"$/\1/' | tr '\n' '|'; }
-# From the main menu: the road's stake-out at chainage 40, the settings,
-# a prism beside the line measured and stored as a fixed point,
-# the code taken (the road's code page shows it pending), the result
-# recorded (the mark blank); the next chainage (60) recorded; back
-# at the main menu.
+# From the main menu: the road's stake-out (its first chainage, 0; the 40
+# typed there is not taken before a record), the settings, a prism beside
+# the line measured and stored as a fixed point, the code taken (the
+# road's code page shows it pending), the result recorded (the mark
+# blank); the next chainage (20) recorded; back at the main menu.
 walk() { # standard|extended
     printf '%s\n' "key 2" "key F4 F4 F4 F1" "key F1" "${alignment[@]}" "key ESC 2 1"
     settings job "$1"
