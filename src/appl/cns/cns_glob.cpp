@@ -252,22 +252,6 @@ void CnsGlobalC::restoreStationValues()
 void CnsGlobalC::keepJobSetUp()
 {
     m_JobSetUpKeeper.keepFound();
-    const SetUpKeeperC::SetUpS& found = m_JobSetUpKeeper.found();
-    JobSetUpS& job = m_JobSetUp;
-    job = JobSetUpS();
-    std::snprintf(job.m_stationId, sizeof job.m_stationId, "%s", found.m_strStnId);
-    std::snprintf(job.m_stationCode, sizeof job.m_stationCode, "%s", found.m_strStnCode);
-    std::snprintf(job.m_targetId, sizeof job.m_targetId, "%s", found.m_strOriId);
-    std::snprintf(job.m_targetCode, sizeof job.m_targetCode, "%s", found.m_strOriCode);
-    job.m_east = found.m_dEast;
-    job.m_north = found.m_dNorth;
-    job.m_height = found.m_dHeight;
-    job.m_instrHeight = found.m_dstInstrHeight;
-    job.m_orientation = found.m_angOrientation;
-    job.m_face = found.m_sFace;
-    job.m_targetEast = found.m_dOriTargetEast;
-    job.m_targetNorth = found.m_dOriTargetNorth;
-    job.m_targetHeight = found.m_dOriTargetHeight;
     m_AppliedHzCorrection = 0.0;
     m_bLineOfJobPoints = 0;
 }
@@ -284,40 +268,40 @@ void CnsGlobalC::restoreJobStation()
     markZeroedSetUp(false);
     restoreInstrumentHeight();
     restoreStationValues();
-    writeText(SYS_STATION_ID, m_JobSetUp.m_stationId);
-    writeText(SYS_STATION_CODE, m_JobSetUp.m_stationCode);
-    std::snprintf(m_StationId, sizeof m_StationId, "%s", m_JobSetUp.m_stationId);
+    writeText(SYS_STATION_ID, m_JobSetUpKeeper.found().m_strStnId);
+    writeText(SYS_STATION_CODE, m_JobSetUpKeeper.found().m_strStnCode);
+    std::snprintf(m_StationId, sizeof m_StationId, "%s", m_JobSetUpKeeper.found().m_strStnId);
 }
 
 void CnsGlobalC::returnToJobSetUp()
 {
-    const JobSetUpS& job = m_JobSetUp;
+    const SetUpKeeperC::SetUpS& job = m_JobSetUpKeeper.found();
     markZeroedSetUp(false);
     clearDistance();
     const double hz = hzToSet(std::fmod(TWO_PI - m_AppliedHzCorrection, TWO_PI));
-    writeText(SYS_ORIENTATION_ID, job.m_targetId);
-    writeText(SYS_ORIENTATION_CODE, job.m_targetCode);
-    setSystemCoordinates(job.m_targetEast, job.m_targetNorth, job.m_targetHeight);
-    writeValue(SYS_ORIENTATION, job.m_orientation);
+    writeText(SYS_ORIENTATION_ID, job.m_strOriId);
+    writeText(SYS_ORIENTATION_CODE, job.m_strOriCode);
+    setSystemCoordinates(job.m_dOriTargetEast, job.m_dOriTargetNorth, job.m_dOriTargetHeight);
+    writeValue(SYS_ORIENTATION, job.m_angOrientation);
     if (isSet(hz)) {
         setCircle(hz);
         // The reading is the job's again, and so is the face its set-up
         // set the circle in: a face-I sight reads what it read before.
-        const RcT rc = olmetSetSysShort(STA_FACE_OF_ORIENTATION, job.m_face);
+        const RcT rc = olmetSetSysShort(STA_FACE_OF_ORIENTATION, job.m_sFace);
         QUARLO_ASSERT(RC_OK==rc);
         m_AppliedHzCorrection = 0.0;
     }
-    std::snprintf(m_StationId, sizeof m_StationId, "%s", job.m_stationId);
-    m_StationPt_E = job.m_east;
-    m_StationPt_N = job.m_north;
-    m_StationPt_H = job.m_height;
-    m_InstrHeight = job.m_instrHeight;
+    std::snprintf(m_StationId, sizeof m_StationId, "%s", job.m_strStnId);
+    m_StationPt_E = job.m_dEast;
+    m_StationPt_N = job.m_dNorth;
+    m_StationPt_H = job.m_dHeight;
+    m_InstrHeight = job.m_dstInstrHeight;
     const RcT rcBack =
         m_JobSetUpKeeper.giveBack(SetUpKeeperC::PART_STATION | SetUpKeeperC::PART_INSTR_HEIGHT);
     QUARLO_ASSERT(RC_OK == rcBack);
-    storeStationRecord(job.m_stationCode);
+    storeStationRecord(job.m_strStnCode);
     // The next orientation check compares the record's face with 121.
-    storeOriRecord(job.m_targetId, job.m_orientation, job.m_face == 0);
+    storeOriRecord(job.m_strOriId, job.m_angOrientation, job.m_sFace == 0);
 }
 
 // --- the set-up ---------------------------------------------------------------
@@ -408,7 +392,8 @@ bool CnsGlobalC::computeStation()
     // leaving gives back, where continuing it later finds it again; without
     // a station in the job there is no such system, and it is kept as given.
     m_bLineOfJobPoints = bothPointsKnown() ? 1 : 0;
-    const bool bKeepAsGiven = isLineOfJobPoints() || !allSet({m_JobSetUp.m_east, m_JobSetUp.m_north});
+    const SetUpKeeperC::SetUpS& job = m_JobSetUpKeeper.found();
+    const bool bKeepAsGiven = isLineOfJobPoints() || !allSet({job.m_dEast, job.m_dNorth});
     if (bKeepAsGiven) {
         storeLine();
     }
@@ -618,7 +603,7 @@ void CnsGlobalC::storeLineValues(const double (&i_values)[6])
 
 double CnsGlobalC::keptFaceTurn() const
 {
-    return m_JobSetUp.m_face == 1 ? PI : 0.0;
+    return m_JobSetUpKeeper.found().m_sFace == 1 ? PI : 0.0;
 }
 
 // The line system's Hz readings are the kept set-up's plus the applied
@@ -628,20 +613,20 @@ double CnsGlobalC::keptFaceTurn() const
 void CnsGlobalC::lineToJobSystem(double i_east, double i_north, double i_height, double& o_east, double& o_north,
                                  double& o_height) const
 {
-    const JobSetUpS& job = m_JobSetUp;
+    const SetUpKeeperC::SetUpS& job = m_JobSetUpKeeper.found();
     o_east = HUGE_VAL;
     o_north = HUGE_VAL;
     o_height = HUGE_VAL;
-    if (!allSet({i_east, i_north, m_StationPt_E, m_StationPt_N, job.m_east, job.m_north})) {
+    if (!allSet({i_east, i_north, m_StationPt_E, m_StationPt_N, job.m_dEast, job.m_dNorth})) {
         return;
     }
     const double dEast = i_east - m_StationPt_E;
     const double dNorth = i_north - m_StationPt_N;
     const double c = m_AppliedHzCorrection - keptFaceTurn();
-    o_east = job.m_east + dEast * std::cos(c) - dNorth * std::sin(c);
-    o_north = job.m_north + dNorth * std::cos(c) + dEast * std::sin(c);
-    if (allSet({i_height, m_StationPt_H, m_InstrHeight, job.m_height, job.m_instrHeight})) {
-        o_height = job.m_height + job.m_instrHeight + (i_height - (m_StationPt_H + m_InstrHeight));
+    o_east = job.m_dEast + dEast * std::cos(c) - dNorth * std::sin(c);
+    o_north = job.m_dNorth + dNorth * std::cos(c) + dEast * std::sin(c);
+    if (allSet({i_height, m_StationPt_H, m_InstrHeight, job.m_dHeight, job.m_dstInstrHeight})) {
+        o_height = job.m_dHeight + job.m_dstInstrHeight + (i_height - (m_StationPt_H + m_InstrHeight));
     }
 }
 

@@ -253,24 +253,7 @@ public:
     char m_StationId[STATION_ID_SIZE] = {};
 
     // The set-up kept by keepJobSetUp.
-    struct JobSetUpS {
-        char m_stationId[STATION_ID_SIZE] = {};
-        char m_stationCode[STATION_ID_SIZE] = {};
-        char m_targetId[STATION_ID_SIZE] = {};
-        char m_targetCode[STATION_ID_SIZE] = {};
-        double m_east = HUGE_VAL;
-        double m_north = HUGE_VAL;
-        double m_height = HUGE_VAL;
-        double m_instrHeight = HUGE_VAL;
-        double m_targetEast = HUGE_VAL;
-        double m_targetNorth = HUGE_VAL;
-        double m_targetHeight = HUGE_VAL;
-        double m_orientation = HUGE_VAL;
-        // Status 121: the face the set-up's circle was set in.
-        std::int16_t m_face = 0;
-    };
-    JobSetUpS m_JobSetUp;
-    // Reads the job's set-up into m_JobSetUp and writes its station back.
+    // The job's set-up found when the line began, given back when it ends.
     SetUpKeeperC m_JobSetUpKeeper;
     // The correction writeStation last added to the Hz reading.
     double m_AppliedHzCorrection = 0.0;
