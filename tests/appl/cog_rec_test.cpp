@@ -4,6 +4,7 @@
 // the existence check finds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "appl/cog/cog_calc.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/cse_data.h"
 #include "appl/dam/dam_d80.h"
 #include "box_fixture.h"
 #include "fill_fixture.h"
@@ -484,6 +486,93 @@ TEST_F(COGOStoreTest, ReplacedPointStaysWhenAFullJobTakesNotItsSuccessor)
         EXPECT_EQ(nRecords, records("JOB1").size()) << "no result record";
         plat::resetAssertFailures();
     }
+}
+
+// A code taken through COGO's FNC coding goes with the next point COGO
+// stores, a computed point too: that point holds it as its code in place of
+// the task's note (the result record keeps the note), no code record goes
+// into the measurement file, where it would stand beside no point, and the
+// code is no longer pending (an empty code leaves the note). Of two
+// solutions the first is the next point.
+// A store that fails leaves the code pending; while records go to the
+// interface, where a computed point goes nowhere, the code is dropped; a
+// code taken in another program is left for that one.
+TEST_F(COGOStoreTest, ACodeTakenInCOGOGoesWithTheNextComputedPoint)
+{
+    struct CaseS {
+        const char* name;
+        std::function<bool(COGOTaskDataC&)> operation;
+        char codeApplId;
+        std::int16_t destination;
+        int nRoom; // records the job may still take; -1: no limit
+        const char* codeOfA; // nullptr: A not stored
+        const char* codeOfB;
+        bool bPendingAfter;
+        const char* codeText = "KERB";
+    };
+    const auto one = [](COGOTaskDataC& io_task) { return io_task.storeComputedPoint(); };
+    const auto two = [](COGOTaskDataC& io_task) { return io_task.storeComputedPoints(); };
+    const auto foot = [](COGOTaskDataC& io_task) { return io_task.recordDistanceOffset(); };
+    const std::string note = text(10610);
+    const CaseS cases[] = {
+        {"one point", one, '}', 0, -1, "KERB", nullptr, false},
+        {"two solutions", two, '}', 0, -1, "KERB", note.c_str(), false},
+        {"foot point", foot, '}', 0, -1, "KERB", nullptr, false},
+        {"another program's code", one, 'd', 0, -1, note.c_str(), nullptr, true},
+        {"an empty code: the note, the code used up", one, '}', 0, -1, note.c_str(), nullptr, false, ""},
+        {"one point, no room", one, '}', 0, 0, nullptr, nullptr, true},
+        {"two solutions, room for one", two, '}', 0, 1, nullptr, nullptr, true},
+        {"one point to the interface", one, '}', 1, -1, nullptr, nullptr, false},
+        {"two solutions to the interface", two, '}', 1, -1, nullptr, nullptr, false},
+        {"foot point to the interface", foot, '}', 1, -1, nullptr, nullptr, false},
+    };
+    CseDataC* const pCoding = getCodingData();
+    ASSERT_NE(nullptr, pCoding);
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.name);
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        createJob("JOB1");
+        if (c.nRoom >= 0) {
+            fillJob(c.nRoom);
+        }
+        boxtest::setStatus(76, c.destination);
+        pCoding->setCodeText(c.codeText);
+        pCoding->setApplId(c.codeApplId);
+        pCoding->setCodePending(true);
+        const std::size_t nRecords = records("JOB1").size();
+        m_task.m_taskName = RStringC(151);
+        m_task.m_resPtId1 = WStringC("A");
+        m_task.m_resPtId2 = WStringC("B");
+        m_task.m_dE3 = m_task.m_dN3 = m_task.m_dE4 = m_task.m_dN4 = 9;
+        record(c.operation);
+        if (c.nRoom >= 0) {
+            ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId()) << "the failed store is told";
+            press(OS_KEY_F1);
+        }
+        EXPECT_EQ(c.bPendingAfter, pCoding->isCodePending());
+        std::vector<std::pair<std::string, FSAddressC>> live = livePoints();
+        std::erase_if(live, [](const auto& i_point) { return i_point.first == "FILL"; });
+        for (const auto& [id, expected] : {std::pair{"A", c.codeOfA}, std::pair{"B", c.codeOfB}}) {
+            const auto found = std::find_if(live.begin(), live.end(), [&](const auto& i_p) { return i_p.first == id; });
+            if (expected == nullptr) {
+                EXPECT_TRUE(found == live.end()) << id;
+                continue;
+            }
+            ASSERT_TRUE(found != live.end()) << id;
+            FSFixedPointC point;
+            ASSERT_TRUE(point.restore(found->second));
+            EXPECT_EQ(std::string(expected), point.getCode()) << id;
+        }
+        // Only the result record, if any: no code of its own.
+        for (const FSAddressC& address : records("JOB1")) {
+            EXPECT_NE(FSItemC::FS_POINT_CODE, FSItemC::getItemType(address));
+            EXPECT_NE(FSItemC::FS_ATTRIBUTES, FSItemC::getItemType(address));
+        }
+        EXPECT_EQ(nRecords + (c.codeOfA != nullptr ? 1 : 0), records("JOB1").size());
+        plat::resetAssertFailures();
+    }
+    pCoding->setCodePending(false);
 }
 
 } // namespace

@@ -199,7 +199,7 @@ protected:
         for (int i = 0; i < total; ++i, iter.next()) {
             FSFixedPointC point;
             if (point.restore(iter.current()) && !point.isLogDeleted()) {
-                found.push_back({point.getPtId(), point.getEast(), point.getNorth(), point.getHeight(), ""});
+                found.push_back({point.getPtId(), point.getEast(), point.getNorth(), point.getHeight(), point.getCode()});
             }
         }
         return found;
@@ -521,7 +521,13 @@ TEST_F(RodSurveyTest, StorePointNamesTheFixedPointByTheChainage)
     EXPECT_EQ(1u, fixedPoints().size());
 
     // "Yes" in a full job: the store fails, is told, and the old point
-    // stays.
+    // stays; a code taken through the road's FNC coding stays pending for
+    // the next point.
+    CseDataC* const pCoding = getCodingData();
+    ASSERT_NE(nullptr, pCoding);
+    pCoding->setCodeText("KERB");
+    pCoding->setApplId(RodApplC::APPL_ID);
+    pCoding->setCodePending(true);
     filltest::fillWithFixedPoints("JOB1");
     plat::resetAssertFailures();
     softkey(SO_STORE);
@@ -533,6 +539,9 @@ TEST_F(RodSurveyTest, StorePointNamesTheFixedPointByTheChainage)
     ASSERT_EQ(1u, points.size());
     EXPECT_EQ("120.000", points[0].id);
     EXPECT_DOUBLE_EQ(7.5, points[0].v1);
+    EXPECT_NE("KERB", points[0].text);
+    EXPECT_TRUE(pCoding->isCodePending());
+    pCoding->setCodePending(false);
     plat::resetAssertFailures();
 }
 
@@ -849,9 +858,12 @@ TEST_F(RodSurveyTest, BothMeasuringDialogsTakeACodeOnTheirCodePage)
 // A code taken through the road's FNC coding goes right after the next
 // stake-out or cross-section result the road records, with the side
 // "after" whatever 138 says, where the point lookup pairs it; the result's
-// own text stays the key point's. A fixed point stored takes none, nor does
-// the result after the coded one, and another program's code waits for
-// that program. A result replaced takes its code with it.
+// own text stays the key point's. The result after the coded one takes
+// none, and another program's code waits for that program. A result
+// replaced takes its code with it. A point stored as a fixed point is the
+// road's next point too: it holds the code as its own, in place of the key
+// point's text, and no code record goes into the measurement file for it;
+// a store that fails leaves the code pending.
 TEST_F(RodSurveyTest, ACodeTakenInTheRoadGoesRightAfterItsResult)
 {
     storeAlignment(ALIGNMENT_A);
@@ -945,18 +957,40 @@ TEST_F(RodSurveyTest, ACodeTakenInTheRoadGoesRightAfterItsResult)
         EXPECT_EQ("", codeOf(live(FSItemC::FS_ROAD_STAKEOUT_RESULT).back()));
         EXPECT_EQ("KERB/" + id + "/after", codeOf(live(FSItemC::FS_ROAD_STAKEOUT_RESULT, id).at(0)));
 
-        // A fixed point stored takes none: the code waits for the result.
+        // A fixed point stored takes it as its code.
         pCoding->setCodePending(true);
         const std::size_t codes = live(FSItemC::FS_POINT_CODE).size();
+        const std::size_t records = [] {
+            FSJobItemIteratorC iter;
+            iter.init("JOB1");
+            return static_cast<std::size_t>(iter.total());
+        }();
         softkey(SO_MEASURE);
         softkey(SO_STORE);
         answerReplace();
         ASSERT_EQ(RodMsg15280C::DIALOG_ID, shownId());
         advance(500);
-        EXPECT_TRUE(pCoding->isCodePending()) << "a fixed point takes no code";
-        EXPECT_EQ(codes, live(FSItemC::FS_POINT_CODE).size());
+        EXPECT_FALSE(pCoding->isCodePending()) << "the fixed point took the code";
+        EXPECT_EQ(codes, live(FSItemC::FS_POINT_CODE).size()) << "no code record beside no point";
+        {
+            FSJobItemIteratorC iter;
+            iter.init("JOB1");
+            EXPECT_EQ(records, static_cast<std::size_t>(iter.total())) << "nothing in the measurement file";
+        }
+        const std::vector<StoredS> points = fixedPoints();
+        ASSERT_EQ(1u, points.size());
+        EXPECT_EQ("KERB", points[0].text);
 
-        // A cross-section result takes it.
+        // The next fixed point has the key point's text again.
+        softkey(SO_STORE);
+        answerReplace();
+        ASSERT_EQ(RodMsg15280C::DIALOG_ID, shownId());
+        advance(500);
+        ASSERT_EQ(1u, fixedPoints().size()) << "replaced";
+        EXPECT_NE("KERB", fixedPoints()[0].text);
+
+        // A cross-section result takes a code taken after it.
+        pCoding->setCodePending(true);
         open(RodApplC::ROD_SURVEY_CRS);
         typeChainage("40");
         softkey(CS_MEASURE);

@@ -82,14 +82,17 @@ public:
     bool recordSPDOInput();
     bool recordExtenInput();
     // The computed point of a one-point task (told by the task name) as a
-    // fixed point with the task's note as code, and the result record (type
-    // 40).
+    // fixed point with the code taken through COGO's FNC coding, else the
+    // task's note, as code (storeFixedPointWithCode), and the result record
+    // (type 40).
     bool storeComputedPoint();
     // Both solutions of bearing-distance or distance-distance as fixed
-    // points, and one result record (type 41).
+    // points, the first with a code taken through COGO's FNC coding, and one
+    // result record (type 41).
     bool storeComputedPoints();
-    // The foot point of the distance-offset task as a fixed point without
-    // code, and the result record (type 42) with the signed values.
+    // The foot point of the distance-offset task as a fixed point, with no
+    // code but one taken through COGO's FNC coding, and the result record
+    // (type 42) with the signed values.
     bool recordDistanceOffset();
     // The stake-out of point i_ptId (type 43): target height, reflector
     // height, distance difference, Hz difference and height difference.

@@ -7,6 +7,7 @@
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_pendcode.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/dam/dam_d80.h"
@@ -60,6 +61,14 @@ bool storeRecord(FSRecordC& io_record)
         return false;
     }
     return true;
+}
+
+// A computed point goes nowhere while records go to the interface: a code
+// taken through COGO's FNC coding for it is dropped, as for a stake-out
+// result, rather than left for the next point COGO records.
+void dropPendingCode(const WStringC& i_ptId)
+{
+    recordCodeAfterPoint(ApplIdCogo, 0, i_ptId, nullptr);
 }
 
 // The one-point tasks, told by the text of their task name, in the order
@@ -268,6 +277,7 @@ FSAddressC COGOTaskDataC::storeComputedFixedPoint(const WStringC& i_ptId, double
 bool COGOTaskDataC::storeComputedPoint()
 {
     if (!recordsToJob()) {
+        dropPendingCode(m_resPtId1);
         return true;
     }
     const OnePointTaskS* pTask = nullptr;
@@ -286,7 +296,9 @@ bool COGOTaskDataC::storeComputedPoint()
     const double north = this->*pTask->m_pNorth;
     // A point that was not stored gets no result record that would report
     // it stored, and the point it would have replaced stays.
-    if (!storeComputedFixedPoint(m_resPtId1, east, north, note).isValid()) {
+    if (!storeFixedPointWithCode(ApplIdCogo, note, [&](const WStringC& i_code) {
+             return storeComputedFixedPoint(m_resPtId1, east, north, i_code);
+         }).isValid()) {
         return false;
     }
     deletePoint(replaced);
@@ -301,6 +313,7 @@ bool COGOTaskDataC::storeComputedPoint()
 bool COGOTaskDataC::storeComputedPoints()
 {
     if (!recordsToJob()) {
+        dropPendingCode(m_resPtId1);
         return true;
     }
     // Both questions first: a point is deleted only when it is replaced.
@@ -316,13 +329,20 @@ bool COGOTaskDataC::storeComputedPoints()
         note = RStringC(TXT_NOTE_DISTANCE_DISTANCE);
     }
     // Both solutions or neither: the job keeps what it held when the
-    // second cannot be stored.
-    const FSAddressC first = storeComputedFixedPoint(m_resPtId1, m_dE3, m_dN3, note);
+    // second cannot be stored, and a code taken through COGO's FNC coding
+    // stays pending then. The first solution is the next point stored.
+    const FSAddressC first = storeFixedPointWithCode(ApplIdCogo, note, [&](const WStringC& i_code) {
+        const FSAddressC stored = storeComputedFixedPoint(m_resPtId1, m_dE3, m_dN3, i_code);
+        if (!stored.isValid()) {
+            return FSAddressC();
+        }
+        if (!storeComputedFixedPoint(m_resPtId2, m_dE4, m_dN4, note).isValid()) {
+            deletePoint(stored);
+            return FSAddressC();
+        }
+        return stored;
+    });
     if (!first.isValid()) {
-        return false;
-    }
-    if (!storeComputedFixedPoint(m_resPtId2, m_dE4, m_dN4, note).isValid()) {
-        deletePoint(first);
         return false;
     }
     deletePoint(replaced1);
@@ -341,13 +361,16 @@ bool COGOTaskDataC::storeComputedPoints()
 bool COGOTaskDataC::recordDistanceOffset()
 {
     if (!recordsToJob()) {
+        dropPendingCode(m_resPtId1);
         return true;
     }
     FSAddressC replaced;
     if (!mayReplacePoint(m_resPtId1, replaced)) {
         return false;
     }
-    if (!storeComputedFixedPoint(m_resPtId1, m_dE4, m_dN4, WStringC()).isValid()) {
+    if (!storeFixedPointWithCode(ApplIdCogo, WStringC(), [&](const WStringC& i_code) {
+             return storeComputedFixedPoint(m_resPtId1, m_dE4, m_dN4, i_code);
+         }).isValid()) {
         return false;
     }
     deletePoint(replaced);

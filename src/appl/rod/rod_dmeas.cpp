@@ -5,6 +5,7 @@
 
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_meas.h"
+#include "appl/com/com_pendcode.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
@@ -423,8 +424,13 @@ void RodMeasDlgC::storePoint(double i_chainage, double i_north, double i_east, d
 {
     WStringC id;
     id.format("%.3lf", i_chainage);
+    // A code taken through the road's FNC coding is the stored point's code
+    // in place of the key-point text: the point is the next one the road
+    // stores.
     storeReplacing(FSItemC::FS_FIXED_POINT, id, [&](const WStringC& i_id) {
-        return storeFixedPoint(i_id, m_jobName, i_east, i_north, i_height, i_code);
+        return storeFixedPointWithCode(RodApplC::APPL_ID, i_code, [&](const WStringC& i_pointCode) {
+            return storeFixedPoint(i_id, m_jobName, i_east, i_north, i_height, i_pointCode);
+        });
     });
 }
 
@@ -449,12 +455,11 @@ bool RodMeasDlgC::storeReplacing(std::uint8_t i_type, const WStringC& i_id,
     // A code taken through the road's FNC coding goes right after the
     // stake-out or cross-section result, which the road keeps in the job
     // whatever the record destination; the record's own text stays as it
-    // is. A fixed point, which may lie in the job's fixed-point file, takes
-    // none: the code waits for the next result.
+    // is. A fixed point took it as its code when it was stored.
     if (i_type != FSItemC::FS_FIXED_POINT) {
         recordCodeAfterPoint(RodApplC::APPL_ID, 0, i_id, nullptr, true);
-        refreshPendingMarker();
     }
+    refreshPendingMarker();
     dropReplaced(i_type, replaced);
     showBox<RodMsg15280C>();
     return true;
