@@ -51,7 +51,8 @@ bool readCodeRecordPtId(const FSAddressC& i_address, char* o_pPtId, FSCodeExtC::
 // program stored in a record of its own with the code right after it: the
 // hidden point computed from the prisms (type 64), the traverse's side shot
 // (72), COGO's stake-out result (43), the road's stake-out and
-// cross-section results (66, 67).
+// cross-section results (66, 67). A known point (18) lies in the job's
+// fixed-point file, beside no code record: it holds its code itself.
 bool takesPointCode(std::uint8_t i_nType)
 {
     return i_nType == FSItemC::FS_MEASUREMENT || i_nType == FSItemC::FS_HIDDENPOINT_TARGET ||
