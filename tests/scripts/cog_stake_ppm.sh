@@ -14,15 +14,20 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
 keys() { sed 's/./& /g' <<< "$1"; }
 typed() { printf '%s\n' "key $(keys "$1")ENTER" "run 300"; }
 # Point 1 in metres; the station 100 m east and 100 m north of it.
 E1=2512400.000 N1=5634600.000 H1=305.000
 ES=2512500.000 NS=5634700.000
+# The station, sent from the PC with the job and set up by keys (no
+# orientation: the Hz posted is the bearing).
+STN=1000200030004001
+mapfile -t station < <(ksJob; ksKnown "$STN $ES $NS 310.000"; ksSetStation $STN 1.400)
 setup=("package $package" "sys short 30 1" "sys short 76 0" "sys short 219 1" "sys double 531 955" "sys double 532 28" start
     "sys short 130 0" "sys double 58 0" "key 5" "key 3" "key F4 F2" "key 0 . 9 9 9 6 ENTER" "run 500" "key F3"
-    "key F4" "key F3" "run 1600" "key ESC" "sys double 84 $ES" "sys double 85 $NS" "sys double 86 310.000")
+    "key F4" "key F3" "run 1600" "key ESC" "${station[@]}")
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 value() { sed -n "s/^double $2 = //p" <<< "$1" | tail -1; }
 out=$(run "${setup[@]}" "sys double 523" "sys double 524")
