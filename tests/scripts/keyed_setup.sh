@@ -17,7 +17,7 @@ ksKnown() { # "id E N H"...
         "serial DATABASE" "serial 	POINTS(PointNo, PointID, East, North, Elevation, Code, Date, CLASS)"
     local n=0 id e nn h
     for point in "$@"; do
-        read -r id e nn h <<< "$point"; n=$((n + 1))
+        IFS=" " read -r id e nn h <<< "$point"; n=$((n + 1))
         printf 'serial \t\t%d,\t"%s",\t%s,\t%s,\t%s,\t"",\t,\tFIX;\n' $n "$id" "$e" "$nn" "$h"
     done
     printf '%s\n' "serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')"
