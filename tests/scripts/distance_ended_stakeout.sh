@@ -22,10 +22,12 @@ dashed() { [ -n "$1" ] && ! grep -q '[0-9]' <<< "$1" && grep -q -- '---' <<< "$1
 # stake-out record script computes it.
 E1=2512400.000 N1=5634600.000 H1=305.000
 ES=2512500.000 NS=5634700.000
-# The station, sent from the PC with the job and set up by keys (no
-# orientation: the Hz posted is the bearing).
-STN=1000200030004001
-mapfile -t station < <(ksJob; ksKnown "$STN $ES $NS 310.000"; ksSetStation $STN 1.400)
+# The station and a back sight 380 m east of it, sent from the PC with the
+# job; set station by keys and the orientation on the back sight (the
+# simulator has no circle: the Hz posted is the bearing).
+STN=1000200030004001 BS="1000200030004002 2512880.120 5634655.430 312.450"
+mapfile -t station < <(ksJob; ksKnown "$STN $ES $NS 310.000" "$BS"
+    ksSetStation $STN 1.400 ${BS%% *} "$(ksSight $ES $NS 310.000 1.400 1.500 ${BS#* })")
 read -r az sd <<< "$(awk -v e1=$E1 -v n1=$N1 -v es=$ES -v ns=$NS 'BEGIN { pi = atan2(0, -1)
     b = 63.4567 * pi / 200; de = e1 + 234.567 * sin(b) - es; dn = n1 + 234.567 * cos(b) - ns
     az = atan2(de, dn); if (az < 0) az += 2 * pi; hd = sqrt(de * de + dn * dn)
