@@ -36,10 +36,13 @@ newPoint() { printf '%s\n' "key F4 F1" "run 300" "run 800" "key F2" "key DOWN" "
 
 script=("package $package" "sys short 30 1" "sys short 76 0" "sys short 205 1" start "sys short 130 0"
     "sys double 58 0" "sys short 40 0" "sys double 87 $HR")
-# The station S, sent from the PC with the job and set up by keys with its
-# instrument height (no orientation: the Hz posted is the bearing).
-STN=1000000000000001
-mapfile -t -O ${#script[@]} script < <(ksJob; ksKnown "$STN ${E[S]} ${N[S]} ${H[S]}"; ksSetStation $STN $HI)
+# The station S and a back sight 380 m east of it, sent from the PC with
+# the job; set station by keys with the instrument height and the
+# orientation on the back sight (the simulator has no circle: the Hz posted
+# is the bearing).
+STN=1000000000000001 BS="1000000000000002 2512880.120 5634655.430 312.450"
+mapfile -t -O ${#script[@]} script < <(ksJob; ksKnown "$STN ${E[S]} ${N[S]} ${H[S]}" "$BS"
+    ksSetStation $STN $HI ${BS%% *} "$(ksSight "${E[S]}" "${N[S]}" "${H[S]}" $HI $HR ${BS#* })")
 # COGO, traverse: point 1 typed, bearing and distance, CALC, STORE, END;
 # NEW and out to the main menu.
 script+=("key 2 9" "run 500" "key F1" "key 1 2" "run 500" "key F4 F1" "run 500" "$(typed 7700000000000001)"
