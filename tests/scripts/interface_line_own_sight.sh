@@ -24,10 +24,16 @@ source "$(dirname "$0")/keyed_setup.sh"
 keys() { sed 's/./& /g; s/ $//' <<< "$1"; }
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 E0=2512500.000 N0=5634700.000 H0=310.000 HI=1.600 HR=1.500
-STN=1000200030004001
-# The station sent from the PC with the job and set up by keys with the
-# instrument height (no orientation: the Hz posted is the bearing).
-station() { ksJob; ksKnown "$STN $E0 $N0 $H0"; ksSetStation $STN $HI; }
+STN=1000200030004001 BS="1000200030004002 2512880.120 5634655.430 312.450"
+# The station and a back sight 380 m east of it sent from the PC with the
+# job; set station by keys with the instrument height and the orientation
+# on the back sight (the simulator has no circle: the Hz posted is the
+# bearing).
+station() {
+    local IFS=$' \t\n'
+    ksJob; ksKnown "$STN $E0 $N0 $H0" "$BS"
+    ksSetStation $STN $HI ${BS%% *} "$(ksSight $E0 $N0 $H0 $HI $HR ${BS#* })"
+}
 start=("package $package" start "sys short 30 1" "sys short 205 1" "sys short 76 0" "sys short 135 0" "sys double 58 0")
 # The settings page of FNC, its second page: "Record to" turned to the
 # interface (i) and "Block names" to coordinates (c) when asked, SAVE.
