@@ -84,10 +84,14 @@ for direction in 0 1; do
             printf "%.3f", d * 3600 + m * 60 + s }')" "$truth" 0.02
 done
 
-# Stake-out: the station sent from the PC and set up by keys with the
-# instrument height, the target typed in the entry, DIST and REC to the
-# job; then the data manager's newest measurement and the downloads.
-mapfile -t station < <(ksJob; ksKnown "$STN $E0 $N0 $H0"; ksSetStation $STN $HI)
+# Stake-out: the station and a back sight sent from the PC, set station by
+# keys with the instrument height and the orientation on the back sight
+# (start-up reflector height 1.5), the target typed in the entry, DIST and
+# REC to the job; then the data manager's newest measurement and the
+# downloads.
+BS="2512500000000002 2512880.120 5634655.430 312.450"
+mapfile -t station < <(ksJob; ksKnown "$STN $E0 $N0 $H0" "$BS"
+    ksSetStation $STN $HI ${BS%% *} "$(ksSight $E0 $N0 $H0 $HI 1.500 ${BS#* } $PPM)")
 HR=1.400
 ET=2512640.123 NT=5634810.456 HT=322.789
 format=("serial FORM/SND/3")
