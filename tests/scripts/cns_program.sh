@@ -44,13 +44,16 @@ expect "MENU in the layout gives the alarm; ESC asks, and its first softkey leav
 expect "the stored line is continued after a new start: the layout at once" \
     "${lineBeeps}${click}${click}$(printf '%s' "$click" "$click" "$click")${click}MgrApplC|ConstructionApplC 9620|" \
     "${line[@]}" "key ESC F1" "key F4 F4 F2" "run 200" "key F4" stack
-# The job's set-up: station 2024000000000117 sent from the PC and set up by
-# keys with its instrument height before the program starts; the new line
-# is measured from a construction station, and leaving from the layout
-# gives the job's station back. Its output begins after the set-up (the
-# read of short 30 marks it) and the keys that start the program.
-mapfile -t setUp < <(ksJob; ksKnown "2024000000000117 2456789.123 5678901.456 312.345"
-    ksSetStation 2024000000000117 1.562)
+# The job's set-up: station 2024000000000117 and a back sight sent from the
+# PC, set station by keys with its instrument height and the orientation
+# on the back sight (prism constant 4 mm) before the program starts; the
+# new line is measured from a construction station, and leaving from the
+# layout gives the job's station back. Its output begins after the set-up
+# (the read of short 30 marks it) and the keys that start the program.
+BS="2024000000000118 2457012.870 5679133.040 318.120"
+mapfile -t setUp < <(ksJob; ksKnown "2024000000000117 2456789.123 5678901.456 312.345" "$BS"
+    ksSetStation 2024000000000117 1.562 ${BS%% *} \
+        "$(ksSight 2456789.123 5678901.456 312.345 1.562 1.500 ${BS#* } 0 0.004)")
 got=$(printf '%s\n' "package $package" "sys short 30 1" start "${setUp[@]}" "sys short 30" "key 2" "key F4 F4 F2" \
     "run 200" "key F3" "sys string 912" "measure 0 100 10 1 0" "key F1 F2" "measure 100 100 10 1 0" \
     "key F1 F2" "sys string 912" "key ESC F1" stack "sys string 912" "sys double 84" "sys double 85" "sys double 86" \
