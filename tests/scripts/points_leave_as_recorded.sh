@@ -44,6 +44,13 @@ hz72=$(slope_column 72 6 <<< "$out")
 [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT"
 check "each backsight's measurement goes out with a direction ($hz71, $hz72)" test -n "$hz71" -a -n "$hz72"
 check "the second backsight carries its own direction, not the first one's" test "$hz71" != "$hz72"
+# On the circle the orientation set, each direction is the backsight's
+# azimuth (Pomu's DMS, ddd.mmssss).
+for bs in "71 $hz71 100.372271" "72 $hz72 331.045881"; do
+    read -r id got want <<< "$bs"
+    check "backsight $id goes out at its azimuth $want ($got)" \
+        awk -v g="$got" -v w="$want" 'BEGIN { exit !(g != "" && (g - w) ^ 2 <= 0.000002 ^ 2) }'
+done
 
 # Traverse and COGO started on a fresh instrument: the job (JOB1, the
 # station id too) with its corrections, no station or orientation at 0,0,0.
