@@ -108,7 +108,10 @@ out=$(run "package $package" start "sys short 30 0" "sys double 87 $HR" "key 2 5
     "key $(keys 9876543210) ENTER" "run 300" "key $(keys $HI) ENTER" "run 300" "key F3" "${t1[@]}" "key F4 F1" "${t2[@]}" "key F4 F1" "${t3[@]}" \
     "key F3" widgets "key F1" widgets "key PAGE" widgets "key PAGE RIGHT" widgets "key PAGE" widgets \
     "key PAGE RIGHT" widgets "key PAGE" widgets "key PAGE" "key F2" "run 800" stack \
-    "sys double 84" "sys double 85" "sys double 86")
+    "sys double 84" "sys double 85" "sys double 86" "sys string 912" "sys double 88")
+check "the free station is set under the id typed ($(grep '^string 912 = ' <<< "$out"))" \
+    grep -qxF "string 912 = 9876543210" <<< "$out"
+near "with the instrument height typed" "$(value "$out" 88)" $HI 1e-9
 check "the result page shows East $E0 ($(shown "$out" 3802 coordinate))" \
     test "$(shown "$out" 3802 coordinate)" = "$E0 m"
 check "North $N0 ($(shown "$out" 3803 coordinate))" test "$(shown "$out" 3803 coordinate)" = "$N0 m"
