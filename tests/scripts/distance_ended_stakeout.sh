@@ -42,7 +42,7 @@ while IFS= read -r line; do
     esac
 done < "$(dirname "$0")/../../docs/examples/csv.frt"
 cogo=("package $package" "sys short 30 1" "sys short 76 0" start "sys short 130 0" "sys double 58 0"
-    "sys short 40 0" "${station[@]}"
+    "sys short 40 0" "${station[@]}" "sys double 84" "sys double 85"
     "key 2 9" "run 500" "key F1" "key 1 2" "run 500" "key F4 F1" "run 500" "$(typed 7700000000000001)"
     "$(typed $E1)" "$(typed $N1)" "$(typed $H1)" "key F1" "run 800" "key DOWN" "$(typed 63.4567)"
     "$(typed 234.567)" "key F2" "run 500" "$(typed 7700000000000002)" "key F2" "run 500" "key F2" "run 500"
@@ -58,6 +58,9 @@ IFS='|' read -r d1 d2 d3 <<< "$(values 11236)"
 IFS='|' read -r h1 h2 h3 <<< "$(values 11237)"
 IFS='|' read -r a1 a2 a3 <<< "$(values 11239)"
 IFS='|' read -r c1 c2 c3 <<< "$(values 11240)"
+inForce=$(sed -n 's/^double 8[45] = //p' <<< "$out" | tr '\n' ' ')
+check "COGO stake-out: the station set up is in force ($inForce)" \
+    awk -v g="$inForce" -v e=$ES -v n=$NS 'BEGIN { split(g, a, " "); exit !(a[1] == e && a[2] == n) }'
 check "COGO stake-out: DIST shows the distance to go ($d1) and dH ($h1)" grep -q '[0-9]' <<< "$d1$h1"
 check "after the EDM set-up dHD shows dashes ($d2)" dashed "$d2"
 check "and dH shows dashes ($h2)" dashed "$h2"
