@@ -53,8 +53,10 @@ for direction in 0 1; do
     out=$(run "${start[@]}" "sys short 171 $direction" "sys double 87 $HR" "sys short 225 0" "key 2 5" "key F1" \
         "key $(keys $STN) ENTER" "run 300" "key $(keys $HI) ENTER" "run 300" "key F3" \
         "${t1[@]}" "key F4 F1" "${t2[@]}" "key F4 F1" "${t3[@]}" "key F3" "key F4" "run 800" stack \
-        "sys double 84" "sys double 85" "sys double 86" "${pomu[@]}")
+        "sys double 84" "sys double 85" "sys double 86" "sys string 912" "sys double 88" "${pomu[@]}")
     check "Hz direction $direction: the station is stored and the program ends" grep -qx 'MgrApplC 2500' <<< "$out"
+    check "Hz direction $direction: under the id typed" grep -qxF "string 912 = $STN" <<< "$out"
+    near "Hz direction $direction: with the instrument height typed" "$(value "$out" 88)" $HI 1e-9
     near "Hz direction $direction: station E" "$(value "$out" 84)" $E0 0.001
     near "Hz direction $direction: station N" "$(value "$out" 85)" $N0 0.001
     near "Hz direction $direction: station H" "$(value "$out" 86)" $H0 0.001
