@@ -20,6 +20,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
 keys() { sed 's/./& /g' <<< "$1"; }
 declare -A E N H
@@ -117,13 +118,11 @@ placed 501 Q
 placed 502 R
 
 # --- 2. the line given by two job points, measured from the job's station
-# The points as a PC sends them, into the job the set-up program makes.
-pomu=("key 2 F1 F2 F2" "run 900" "key ESC ESC" "serial FORM/SET/1" "serial JOB/SND/COORD/1" "serial HEADER"
-    "serial 	VERSION 1.20" "serial 	UNITS" "serial 		ANGULAR DMS" "serial 		LINEAR  METRE" "serial 	END UNITS"
-    "serial END HEADER" "serial DATABASE" "serial 	POINTS(PointNo, PointID, East, North, Elevation, Code, Date, CLASS)"
-    "serial 		1,	\"71001\",	1010.000,	2000.000,	100.000,	\"\",	,	FIX;"
-    "serial 		2,	\"71002\",	1010.000,	2060.000,	101.200,	\"\",	,	FIX;"
-    "serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')")
+# The points as a PC sends them, into the job the set-up program makes,
+# with the job's station 7000; set station on it by keys, the instrument
+# height typed (no orientation: construction sets up its own system).
+mapfile -t pomu < <(ksJob; ksKnown "71001 1010.000 2000.000 100.000" "71002 1010.000 2060.000 101.200" \
+    "7000 1000.000 2000.000 100.000"; ksSetStation 7000 $HI)
 # A line point taken from the job by its id: ENH, the id, FIND, the found
 # point taken, OK.
 jobPoint() { printf '%s\n' "key F4 F1" "key $(keys "$1")ENTER" "key F1" "run 800" "key F1" "run 800" "key F3"; }
@@ -134,8 +133,7 @@ sightJ1=$(sight J1 0.3)
 sightJ2=$(sight J2 0.3)
 mapfile -t first < <(jobPoint 71001)
 mapfile -t second < <(jobPoint 71002)
-line=("${setup[@]}" "${pomu[@]}" "sys string 912 7000" "sys double 84 ${E[S]}" "sys double 85 ${N[S]}"
-    "sys double 86 ${H[S]}" "sys double 88 $HI" "key 2" "key F4 F4 F2" "run 200" "key F3" "${first[@]}"
+line=("${setup[@]}" "${pomu[@]}" "key 2" "key F4 F4 F2" "run 200" "key F3" "${first[@]}"
     "$sightJ1" "key F1 F2" "${second[@]}" "$sightJ2" "key F1 F2" stack "key F2" stack)
 # The line's system: the job's moved to 71001, the line running north.
 E[S]=-10.000 N[S]=0.000 H[S]=0.000

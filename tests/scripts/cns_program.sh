@@ -8,6 +8,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
 # The driver's output after starting, opening the program menu and starting
 # the construction (its softkey on the third level), joined by |; frames
@@ -43,15 +44,25 @@ expect "MENU in the layout gives the alarm; ESC asks, and its first softkey leav
 expect "the stored line is continued after a new start: the layout at once" \
     "${lineBeeps}${click}${click}$(printf '%s' "$click" "$click" "$click")${click}MgrApplC|ConstructionApplC 9620|" \
     "${line[@]}" "key ESC F1" "key F4 F4 F2" "run 200" "key F4" stack
-# The job's set-up: the new line is measured from a construction station,
-# and leaving from the layout gives the job's station back.
-setUp=("sys double 84 2456789.123" "sys double 85 5678901.456" "sys double 86 312.345" "sys double 88 1.562"
-    "sys string 912 STN-NORTHGATE01")
-expect "a line of new points: measured under a construction station id, left with the job's set-up back" \
-    "${click}string 912 = const_A1|${click}${click}${long}${click}${click}${long}string 912 = const_A2|${click}${click}MgrApplC 2500|string 912 = STN-NORTHGATE01|double 84 = 2456789.123|double 85 = 5678901.456|double 86 = 312.345|double 88 = 1.562|" \
-    "${setUp[@]}" "run 200" "key F3" "sys string 912" "measure 0 100 10 1 0" "key F1 F2" "measure 100 100 10 1 0" \
+# The job's set-up: station 2024000000000117 and a back sight sent from the
+# PC, set station by keys with its instrument height and the orientation
+# on the back sight (prism constant 4 mm) before the program starts; the
+# new line is measured from a construction station, and leaving from the
+# layout gives the job's station back. Its output begins after the set-up
+# (the read of short 30 marks it) and the keys that start the program.
+BS="2024000000000118 2457012.870 5679133.040 318.120"
+mapfile -t setUp < <(ksJob; ksKnown "2024000000000117 2456789.123 5678901.456 312.345" "$BS"
+    ksSetStation 2024000000000117 1.562 ${BS%% *} \
+        "$(ksSight 2456789.123 5678901.456 312.345 1.562 1.500 ${BS#* } 0 0.004)")
+got=$(printf '%s\n' "package $package" "sys short 30 1" start "${setUp[@]}" "sys short 30" "key 2" "key F4 F4 F2" \
+    "run 200" "key F3" "sys string 912" "measure 0 100 10 1 0" "key F1 F2" "measure 100 100 10 1 0" \
     "key F1 F2" "sys string 912" "key ESC F1" stack "sys string 912" "sys double 84" "sys double 85" "sys double 86" \
-    "sys double 88"
+    "sys double 88" | "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$' | sed '1,/^short 30 = 1$/d' |
+    sed '1,4d' | tr '\n' '|')
+wanted="${click}string 912 = const_A1|${click}${click}${long}${click}${click}${long}string 912 = const_A2|${click}${click}MgrApplC 2500|string 912 = 2024000000000117|double 84 = 2456789.123|double 85 = 5678901.456|double 86 = 312.345|double 88 = 1.562|"
+check "a line of new points: measured under a construction station id, left with the job's set-up back" \
+    test "$got" = "$wanted"
+[ "$got" = "$wanted" ] || { echo "  expected: $wanted"; echo "  got:      $got"; }
 # Under a ppm (12 - 400) the line points' HDs are before it and their
 # coordinates carry it: two level sights of 100 m at Hz 0 and 100 gon put the
 # construction station 100 m x the factor / sqrt 2 off the line and along it.

@@ -11,6 +11,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
 keys() { sed 's/./& /g' <<< "$1"; }
 typed() { printf '%s\n' "key $(keys "$1")ENTER" "run 300"; }
@@ -34,8 +35,14 @@ newPoint() { printf '%s\n' "key F4 F1" "run 300" "run 800" "key F2" "key DOWN" "
     "key $(keys "${N[$1]}")ENTER" "run 300" "key $(keys "${H[$1]}")ENTER" "run 300" "key F1" "run 800" "run 1000"; }
 
 script=("package $package" "sys short 30 1" "sys short 76 0" "sys short 205 1" start "sys short 130 0"
-    "sys double 58 0" "sys short 40 0" "sys double 88 $HI" "sys double 87 $HR" "sys double 84 ${E[S]}"
-    "sys double 85 ${N[S]}" "sys double 86 ${H[S]}")
+    "sys double 58 0" "sys short 40 0" "sys double 87 $HR")
+# The station S and a back sight 380 m east of it, sent from the PC with
+# the job; set station by keys with the instrument height and the
+# orientation on the back sight (the simulator has no circle: the Hz posted
+# is the bearing).
+STN=1000000000000001 BS="1000000000000002 2512880.120 5634655.430 312.450"
+mapfile -t -O ${#script[@]} script < <(ksJob; ksKnown "$STN ${E[S]} ${N[S]} ${H[S]}" "$BS"
+    ksSetStation $STN $HI ${BS%% *} "$(ksSight "${E[S]}" "${N[S]}" "${H[S]}" $HI $HR ${BS#* })")
 # COGO, traverse: point 1 typed, bearing and distance, CALC, STORE, END;
 # NEW and out to the main menu.
 script+=("key 2 9" "run 500" "key F1" "key 1 2" "run 500" "key F4 F1" "run 500" "$(typed 7700000000000001)"
@@ -44,7 +51,7 @@ script+=("key 2 9" "run 500" "key F1" "key 1 2" "run 500" "key F4 F1" "run 500" 
     "key ESC" "key F1" "key ESC" "key ESC" "key ESC" "key ESC" "key ESC" stack)
 # Reference arc by centre, start and end; STAKE by arc length, CONT; the
 # point sighted, DIST and REC; out to the main menu.
-script+=("sys string 912 1000000000000001" "key 2 7" "key F1" "run 800" "key F2" "key 3")
+script+=("key 2 7" "key F1" "run 800" "key F2" "key 3")
 mapfile -t -O ${#script[@]} script < <(newPoint C; newPoint P1; newPoint P2)
 script+=("key F3" "key F2" "key DOWN DOWN" "key $(keys "$STEP")ENTER" "run 300" "key F1" "$(sight Q)" "key F2"
     "run 300" "key F3" "run 500" "run 2000" "key ESC" "key ESC" "key ESC" "key ESC" "key F1" "run 300"

@@ -14,6 +14,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
 keys() { sed 's/./& /g' <<< "$1"; }
 typed() { printf '%s\n' "key $(keys "$1")ENTER" "run 300"; }
@@ -22,7 +23,7 @@ E1=2512400.000 N1=5634600.000 H1=305.000
 ES=2512500.000 NS=5634700.000
 setup=("package $package" "sys short 30 1" "sys short 76 0" "sys short 219 1" "sys double 531 955" "sys double 532 28" start
     "sys short 130 0" "sys double 58 0" "key 5" "key 3" "key F4 F2" "key 0 . 9 9 9 6 ENTER" "run 500" "key F3"
-    "key F4" "key F3" "run 1600" "key ESC" "sys double 84 $ES" "sys double 85 $NS" "sys double 86 310.000")
+    "key F4" "key F3" "run 1600" "key ESC")
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 value() { sed -n "s/^double $2 = //p" <<< "$1" | tail -1; }
 out=$(run "${setup[@]}" "sys double 523" "sys double 524")
@@ -30,6 +31,13 @@ edm=$(value "$out" 523)
 scale=$(value "$out" 524)
 check "the EDM set-up puts a ppm in force ($edm + $scale)" \
     awk -v p="$edm" -v q="$scale" 'BEGIN { exit !(p + q < -300 && p + q > -400) }'
+# The station and a back sight 380 m east of it, sent from the PC with the
+# job; set station by keys and the orientation on the back sight, sighted
+# under the ppm (the simulator has no circle: the Hz posted is the bearing).
+STN=1000200030004001 BS="1000200030004002 2512880.120 5634655.430 312.450"
+mapfile -t -O ${#setup[@]} setup < <(ksJob; ksKnown "$STN $ES $NS 310.000" "$BS"
+    ksSetStation $STN 1.400 ${BS%% *} "$(ksSight $ES $NS 310.000 1.400 1.500 ${BS#* } "$(awk -v p="$edm" -v q="$scale" \
+        'BEGIN { print p + q }')")")
 
 # The sight to the prism OFF metres short of the point (E, N): Hz, V, slope
 # in rad, the distance reduced by the ppm.

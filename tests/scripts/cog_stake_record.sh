@@ -10,11 +10,18 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
 keys() { sed 's/./& /g' <<< "$1"; }
 typed() { printf '%s\n' "key $(keys "$1")ENTER" "run 300"; }
 E1=2512400.000 N1=5634600.000 H1=305.000
 ES=2512500.000 NS=5634700.000
+# The station and a back sight 380 m east of it, sent from the PC with the
+# job; set station by keys and the orientation on the back sight (the
+# simulator has no circle: the Hz posted is the bearing).
+STN=1000200030004001 BS="1000200030004002 2512880.120 5634655.430 312.450"
+mapfile -t station < <(ksJob; ksKnown "$STN $ES $NS 310.000" "$BS"
+    ksSetStation $STN 1.400 ${BS%% *} "$(ksSight $ES $NS 310.000 1.400 1.500 ${BS#* })")
 # The sight to the computed point and the one 0.5 m to its right, V 97 gon.
 read -r az right sd <<< "$(awk -v e1=$E1 -v n1=$N1 -v es=$ES -v ns=$NS 'BEGIN { pi = atan2(0, -1)
     b = 63.4567 * pi / 200; de = e1 + 234.567 * sin(b) - es; dn = n1 + 234.567 * cos(b) - ns
@@ -33,7 +40,7 @@ while IFS= read -r line; do
 done < "$(dirname "$0")/../../docs/examples/csv.frt"
 
 out=$(printf '%s\n' "package $package" "sys short 30 1" "sys short 76 0" start "sys short 130 0" "sys double 58 0" \
-    "sys short 40 0" "sys double 84 $ES" "sys double 85 $NS" "sys double 86 310.000" \
+    "sys short 40 0" "${station[@]}" \
     "key 2 9" "run 500" "key F1" "key 1 2" "run 500" "key F4 F1" "run 500" "$(typed 7700000000000001)" \
     "$(typed $E1)" "$(typed $N1)" "$(typed $H1)" "key F1" "run 800" "key DOWN" "$(typed 63.4567)" \
     "$(typed 234.567)" "key F2" "run 500" "$(typed 7700000000000002)" "key F2" "run 500" "key F2" "run 500" \

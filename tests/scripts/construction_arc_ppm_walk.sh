@@ -15,16 +15,26 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
 keys() { sed 's/./& /g' <<< "$1"; }
 declare -A E N H
 HI=1.552 HR=1.5
 setup=("package $package" "sys short 30 1" "sys short 205 1" "sys double 531 955" "sys double 532 28" start
     "sys short 130 0" "sys double 58 0" "key 5" "key 3" "key F4 F2" "key 0 . 9 9 9 6 ENTER" "run 500" "key F3"
-    "key F4" "key F3" "run 1600" "key ESC" "sys double 88 $HI" "sys double 87 $HR")
+    "key F4" "key F3" "run 1600" "key ESC")
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 ppm=$(run "${setup[@]}" "sys double 523" "sys double 524" | awk '/^double 52[34] = / { s += $4 } END { printf "%.9f", s }')
 check "the EDM set-up puts a ppm in force ($ppm)" awk -v p="$ppm" 'BEGIN { exit !(p < -300 && p > -400) }'
+# The arc's station and a back sight 380 m east of it, sent from the PC with
+# the job; set station by keys with the instrument height and the
+# orientation on the back sight under the ppm (the simulator has no circle:
+# the Hz posted is the bearing). Construction zeroes the station for its
+# line and keeps the instrument height.
+STN=1000000000000001 BS="1000000000000002 2512880.120 5634655.430 312.450"
+mapfile -t -O ${#setup[@]} setup < <(ksJob; ksKnown "$STN 2512500.000 5634700.000 310.000" "$BS"
+    ksSetStation $STN $HI ${BS%% *} "$(ksSight 2512500.000 5634700.000 310.000 $HI $HR ${BS#* } "$ppm")")
+setup+=("sys double 87 $HR")
 
 # A measurement event from the station S to target t, the circle turned by c.
 sight() { # t c [valid rc]
@@ -78,8 +88,7 @@ read -r E[Q] N[Q] < <(onArc 240); H[Q]=312.000
 # A point of the arc typed into the point search's coordinate entry.
 newPoint() { printf '%s\n' "key F4 F1" "run 300" "run 800" "key F2" "key DOWN" "key $(keys "${E[$1]}")ENTER" "run 300" \
     "key $(keys "${N[$1]}")ENTER" "run 300" "key $(keys "${H[$1]}")ENTER" "run 300" "key F1" "run 800" "run 1000"; }
-arc=("${setup[@]}" "sys string 912 1000000000000001" "sys double 84 ${E[S]}" "sys double 85 ${N[S]}"
-    "sys double 86 ${H[S]}" "key 2 7" "key F1" "run 800" "key F2" "key 3")
+arc=("${setup[@]}" "key 2 7" "key F1" "run 800" "key F2" "key 3")
 mapfile -t -O ${#arc[@]} arc < <(newPoint C; newPoint P1; newPoint P2)
 # STAKE, by arc length: 40 degrees of the arc from its start, CONT.
 arc+=(widgets "key F3" "key F2" "key DOWN DOWN" "key $(keys "$(awk 'BEGIN { printf "%.3f", 150 * atan2(0, -1) * 40 / 180 }')")ENTER"

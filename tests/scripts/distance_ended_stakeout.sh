@@ -9,6 +9,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
 keys() { sed 's/./& /g' <<< "$1"; }
 typed() { printf '%s\n' "key $(keys "$1")ENTER" "run 300"; }
@@ -21,6 +22,12 @@ dashed() { [ -n "$1" ] && ! grep -q '[0-9]' <<< "$1" && grep -q -- '---' <<< "$1
 # stake-out record script computes it.
 E1=2512400.000 N1=5634600.000 H1=305.000
 ES=2512500.000 NS=5634700.000
+# The station and a back sight 380 m east of it, sent from the PC with the
+# job; set station by keys and the orientation on the back sight (the
+# simulator has no circle: the Hz posted is the bearing).
+STN=1000200030004001 BS="1000200030004002 2512880.120 5634655.430 312.450"
+mapfile -t station < <(ksJob; ksKnown "$STN $ES $NS 310.000" "$BS"
+    ksSetStation $STN 1.400 ${BS%% *} "$(ksSight $ES $NS 310.000 1.400 1.500 ${BS#* })")
 read -r az sd <<< "$(awk -v e1=$E1 -v n1=$N1 -v es=$ES -v ns=$NS 'BEGIN { pi = atan2(0, -1)
     b = 63.4567 * pi / 200; de = e1 + 234.567 * sin(b) - es; dn = n1 + 234.567 * cos(b) - ns
     az = atan2(de, dn); if (az < 0) az += 2 * pi; hd = sqrt(de * de + dn * dn)
@@ -35,7 +42,7 @@ while IFS= read -r line; do
     esac
 done < "$(dirname "$0")/../../docs/examples/csv.frt"
 cogo=("package $package" "sys short 30 1" "sys short 76 0" start "sys short 130 0" "sys double 58 0"
-    "sys short 40 0" "sys double 84 $ES" "sys double 85 $NS" "sys double 86 310.000"
+    "sys short 40 0" "${station[@]}" "sys double 84" "sys double 85"
     "key 2 9" "run 500" "key F1" "key 1 2" "run 500" "key F4 F1" "run 500" "$(typed 7700000000000001)"
     "$(typed $E1)" "$(typed $N1)" "$(typed $H1)" "key F1" "run 800" "key DOWN" "$(typed 63.4567)"
     "$(typed 234.567)" "key F2" "run 500" "$(typed 7700000000000002)" "key F2" "run 500" "key F2" "run 500"
@@ -51,6 +58,9 @@ IFS='|' read -r d1 d2 d3 <<< "$(values 11236)"
 IFS='|' read -r h1 h2 h3 <<< "$(values 11237)"
 IFS='|' read -r a1 a2 a3 <<< "$(values 11239)"
 IFS='|' read -r c1 c2 c3 <<< "$(values 11240)"
+inForce=$(sed -n 's/^double 8[45] = //p' <<< "$out" | tr '\n' ' ')
+check "COGO stake-out: the station set up is in force ($inForce)" \
+    awk -v g="$inForce" -v e=$ES -v n=$NS 'BEGIN { split(g, a, " "); exit !(a[1] == e && a[2] == n) }'
 check "COGO stake-out: DIST shows the distance to go ($d1) and dH ($h1)" grep -q '[0-9]' <<< "$d1$h1"
 check "after the EDM set-up dHD shows dashes ($d2)" dashed "$d2"
 check "and dH shows dashes ($h2)" dashed "$h2"

@@ -16,9 +16,10 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
 E0=2512500.000 N0=5634700.000 H0=310.000 HI=1.550 PPM=-143 TURN=0.4123
-STN=STN-2512500-N1
+STN=2512500000000001
 # "Hz V slope" in rad from the station to E N H for reflector height hr,
 # the circle turned by TURN; the slope distance is before the ppm.
 observe() { planSight $E0 $N0 $H0 $HI "$4" "$1" "$2" "$3" $PPM $TURN; } # E N H hr
@@ -32,12 +33,13 @@ value() { sed -n "s/^double $2 = //p" <<< "$1" | tail -1; }
 # Column i of the Pomu row of record $1 (a SLOPE row or a POINTS row).
 column() { grep -P "^serial> \t\t$1,\t" | head -1 | cut -f "$2" | tr -d ',;" \t'; }
 start=("package $package" start "sys short 30 0" "sys short 76 0" "sys double 538 0.13" "sys double 58 0"
-    "sys double 522 $PPM" "sys double 523 $PPM" "sys double 524 0" "sys string 912 $STN" "sys double 88 $HI")
+    "sys double 522 $PPM" "sys double 523 $PPM" "sys double 524 0")
 pomu=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?" "serial ?")
 zemf=("sys short 135 0" "serial FORM/SET/0" "key 4" "key F1" "run 3000" "key ESC ESC")
 
-# Free station: each target typed, its point stored through the coordinate
-# entry, then measured with ALL.
+# Free station: the station's id and the instrument height typed at its
+# start; each target typed, its point stored through the coordinate entry,
+# then measured with ALL.
 HR=1.800
 target() { # id, E, N, H
     printf '%s\n' "key $(keys "$1") ENTER" "run 300" "key F3" "key DOWN" "key $(keys "$2") ENTER" "run 300" \
@@ -48,10 +50,13 @@ mapfile -t t1 < <(target 770000000011 2512640.123 5634810.456 322.789)
 mapfile -t t2 < <(target 770000000012 2512380.250 5634905.870 305.120)
 mapfile -t t3 < <(target 770000000013 2512455.600 5634512.340 298.400)
 for direction in 0 1; do
-    out=$(run "${start[@]}" "sys short 171 $direction" "sys double 87 $HR" "sys short 225 0" "key 2 5" "key F1" "key F3" \
+    out=$(run "${start[@]}" "sys short 171 $direction" "sys double 87 $HR" "sys short 225 0" "key 2 5" "key F1" \
+        "key $(keys $STN) ENTER" "run 300" "key $(keys $HI) ENTER" "run 300" "key F3" \
         "${t1[@]}" "key F4 F1" "${t2[@]}" "key F4 F1" "${t3[@]}" "key F3" "key F4" "run 800" stack \
-        "sys double 84" "sys double 85" "sys double 86" "${pomu[@]}")
+        "sys double 84" "sys double 85" "sys double 86" "sys string 912" "sys double 88" "${pomu[@]}")
     check "Hz direction $direction: the station is stored and the program ends" grep -qx 'MgrApplC 2500' <<< "$out"
+    check "Hz direction $direction: under the id typed" grep -qxF "string 912 = $STN" <<< "$out"
+    near "Hz direction $direction: with the instrument height typed" "$(value "$out" 88)" $HI 1e-9
     near "Hz direction $direction: station E" "$(value "$out" 84)" $E0 0.001
     near "Hz direction $direction: station N" "$(value "$out" 85)" $N0 0.001
     near "Hz direction $direction: station H" "$(value "$out" 86)" $H0 0.001
@@ -81,9 +86,14 @@ for direction in 0 1; do
             printf "%.3f", d * 3600 + m * 60 + s }')" "$truth" 0.02
 done
 
-# Stake-out: the station recorded, the target typed in the entry, DIST and
+# Stake-out: the station and a back sight sent from the PC, set station by
+# keys with the instrument height and the orientation on the back sight
+# (start-up reflector height 1.5), the target typed in the entry, DIST and
 # REC to the job; then the data manager's newest measurement and the
 # downloads.
+BS="2512500000000002 2512880.120 5634655.430 312.450"
+mapfile -t station < <(ksJob; ksKnown "$STN $E0 $N0 $H0" "$BS"
+    ksSetStation $STN $HI ${BS%% *} "$(ksSight $E0 $N0 $H0 $HI 1.500 ${BS#* } $PPM)")
 HR=1.400
 ET=2512640.123 NT=5634810.456 HT=322.789
 format=("serial FORM/SND/3")
@@ -95,7 +105,7 @@ for typed in P-0815 ""; do
     entry=("key 0" "key F3" "key F4" "key 6" "run 1000" "key F4" "key + 0 8 1 5" "key ENTER" "run 400")
     want=$typed
     if [ -z "$typed" ]; then entry=("key DOWN"); want=DEFAULT; fi
-    out=$(run "${start[@]}" "sys double 84 $E0" "sys double 85 $N0" "sys double 86 $H0" "sys double 87 $HR" \
+    out=$(run "${start[@]}" "${station[@]}" "sys double 87 $HR" \
         "key 2" "key F2" "key F1" "run 1000" "key F4 F3" "${entry[@]}" "key $(keys $ET) ENTER" "run 400" \
         "key $(keys $NT) ENTER" "run 400" "key $(keys $HT) ENTER" "run 400" "key F1" "run 400" \
         "measure $(TURN=0 observe $ET $NT $HT $HR) 1 0 rad" "key F1" "run 400" "key F2" "run 1000" "key ESC ESC ESC" \

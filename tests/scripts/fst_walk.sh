@@ -2,11 +2,11 @@
 # package are set): the true station and three targets in the millions,
 # perfect sights to them, the helpers that drive and read the driver, and
 # the steps that set the instrument up and start free station on its first
-# target.
+# target (the station's id and the instrument height typed at its start).
 source "$(dirname "${BASH_SOURCE[0]}")/check.sh"
 
 E0=2512500.000 N0=5634700.000 H0=310.000 HI=1.550 HR=1.800 PPM=-143
-STN=STN-2512500-N1
+STN=2512500000000001
 ID1=770000000011 E1=2512640.123 N1=5634810.456 H1=322.789
 ID2=770000000012 E2=2512380.250 N2=5634905.870 H2=305.120
 ID3=770000000013 E3=2512455.600 N3=5634512.340 H3=298.400
@@ -29,5 +29,6 @@ target() { # id, E, N, H
 all() { printf '%s\n' "sys short 160 1" "measure $(sight "$@") 1 0 rad" "key F1" "run 800"; } # E N H
 
 start=("package $package" start "sys short 30 0" "sys short 76 0" "sys double 538 0.13" "sys double 58 0"
-    "sys double 522 $PPM" "sys double 523 $PPM" "sys double 524 0" "sys string 912 $STN" "sys double 88 $HI"
-    "sys double 87 $HR" "sys short 171 0" "sys short 225 0" "key 2 5" "key F1" "key F3")
+    "sys double 522 $PPM" "sys double 523 $PPM" "sys double 524 0" "sys double 87 $HR" "sys short 171 0"
+    "sys short 225 0" "key 2 5" "key F1" "key $(keys $STN) ENTER" "run 300" "key $(keys $HI) ENTER" "run 300"
+    "key F3")

@@ -21,6 +21,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 source "$(dirname "$0")/pomu_setups.sh"
 
 # The station (118.5 m in the job, truly 104.321 m) and the tower top.
@@ -159,10 +160,10 @@ for got in $(grep -E "^7295 distance " <<< "$out" | sed -E 's/^[^"]*"(.*)"$/\1/'
 done
 check "data manager: both sights shown" test "$(grep -cE '^7295 distance ' <<< "$out")" -eq 2
 
-# 2. From the measuring page, the station in force at its old height; then
-# measure & record of the same sights under the new height.
-out=$(run "${start[@]}" "sys string 912 $STN" "sys double 84 $E0" "sys double 85 $N0" "sys double 86 $HOLD" \
-    "sys double 88 $HI" "sys short 222 4" "key 1" "key F4 F3" "run 300" "${transfer[@]}" "run 1200" "key ESC ESC" stack \
+# 2. From the measuring page, the station in force at its old height (set
+# station by keys, the instrument height typed); then measure & record of
+# the same sights under the new height.
+out=$(run "${start[@]}" "$(ksSetStation $STN $HI)" "sys short 222 4" "key 1" "key F4 F3" "run 300" "${transfer[@]}" "run 1200" "key ESC ESC" stack \
     "sys double 86" "${recorded[@]}" "${export_job[@]}")
 [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.2"
 near "station height from the measuring page's transfer" "$(value "$out" 86)" $H0 0.001

@@ -8,10 +8,11 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 source "$(dirname "$0")/pomu_setups.sh"
 
 E0=2718281.828 N0=3141592.654 H0=212.345 HOLD=202.345 HI=1.575 HR=1.650
-STN=STN-2026-121401
+STN=2026121400000001
 IDS=(2026121410000101 2026121410000202 2026121410000303)
 ES=(2718350.125 2718190.500 2718420.750)
 NS=(3141650.250 3141701.375 3141480.125)
@@ -46,13 +47,17 @@ pomu=("serial FORM/SET/1" "serial JOB/SND/COORD/1" "serial HEADER" "serial 	VERS
 for i in 0 1 2; do
     pomu+=("serial 		$((i + 1)),	\"${IDS[$i]}\",	${ES[$i]},	${NS[$i]},	${HS[$i]},	\"\",	,	FIX;")
 done
+# The station, 10 m low as the job has it, among the known points.
+pomu+=("serial 		4,	\"$STN\",	$E0,	$N0,	$HOLD,	\"\",	,	FIX;")
 pomu+=("serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')")
 # Metres, Hz counted counter-clockwise, records to the job; the
-# station in force 10 m low; a job and the known points received.
+# station 10 m low in the job; a job and the known points received, set
+# station on it by keys with the instrument height.
 script=("package $package" "sys short 30 0" "sys short 205 1" "sys short 41 0" start
     "sys short 130 0" "sys double 58 0" "sys short 76 0" "sys short 171 1" "sys double 87 $HR"
-    "sys string 912 $STN" "sys double 84 $E0" "sys double 85 $N0" "sys double 86 $HOLD" "sys double 88 $HI"
-    "sys short 222 4" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}" "key 1" "key F4 F3" "run 300")
+    "sys short 222 4" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}")
+mapfile -t -O ${#script[@]} script < <(ksSetStation $STN $HI)
+script+=("key 1" "key F4 F3" "run 300")
 # Each target found by its id and measured with ALL; NEXT between them,
 # then STORE and NEW over the height in force.
 for i in 0 1 2; do

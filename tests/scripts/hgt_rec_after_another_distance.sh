@@ -13,10 +13,11 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 source "$(dirname "$0")/pomu_setups.sh"
 
 E0=3718281.828 N0=4141592.654 H0=212.345 HOLD=202.345 HI=1.575 HR=1.650 PPM=-121
-STN=STN-2026-121501
+STN=2026121500000001
 IDS=(2026121510000101 2026121510000202 2026121510000303)
 ES=(3718350.125 3718190.500 3718420.750)
 NS=(4141650.250 4141701.375 4141480.125)
@@ -52,14 +53,18 @@ pomu=("serial FORM/SET/1" "serial JOB/SND/COORD/1" "serial HEADER" "serial 	VERS
 for i in 0 1 2; do
     pomu+=("serial 		$((i + 1)),	\"${IDS[$i]}\",	${ES[$i]},	${NS[$i]},	${HS[$i]},	\"\",	,	FIX;")
 done
+# The station, 10 m low as the job has it, among the known points.
+pomu+=("serial 		4,	\"$STN\",	$E0,	$N0,	$HOLD,	\"\",	,	FIX;")
 pomu+=("serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')")
-# Metres, records to the job, the ppm in force; the station in force 10 m
-# low; a job and the known points received.
+# Metres, records to the job, the ppm in force; a job and the known points
+# received, the station 10 m low among them; set station on it by keys with
+# the instrument height.
 script=("package $package" "sys short 30 0" "sys short 205 1" "sys short 41 0" start
     "sys short 130 0" "sys double 58 0" "sys short 76 0" "sys short 171 0" "sys double 87 $HR"
     "sys double 522 $PPM" "sys double 523 $PPM" "sys double 524 0"
-    "sys string 912 $STN" "sys double 84 $E0" "sys double 85 $N0" "sys double 86 $HOLD" "sys double 88 $HI"
-    "sys short 222 4" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}" "key 1" "key F4 F3" "run 300")
+    "sys short 222 4" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}")
+mapfile -t -O ${#script[@]} script < <(ksSetStation $STN $HI)
+script+=("key 1" "key F4 F3" "run 300")
 # Each target found by its id; the first two measured with ALL, NEXT
 # between them. On the third: the first target's sight and DIST, the third
 # with angles only and REC (refused; the box closed), then its sight and

@@ -19,10 +19,21 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
 keys() { sed 's/./& /g; s/ $//' <<< "$1"; }
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 E0=2512500.000 N0=5634700.000 H0=310.000 HI=1.600 HR=1.500
+STN=1000200030004001 BS="1000200030004002 2512880.120 5634655.430 312.450"
+# The station and a back sight 380 m east of it sent from the PC with the
+# job; set station by keys with the instrument height and the orientation
+# on the back sight (the simulator has no circle: the Hz posted is the
+# bearing).
+station() {
+    local IFS=$' \t\n'
+    ksJob; ksKnown "$STN $E0 $N0 $H0" "$BS"
+    ksSetStation $STN $HI ${BS%% *} "$(ksSight $E0 $N0 $H0 $HI $HR ${BS#* })"
+}
 start=("package $package" start "sys short 30 1" "sys short 205 1" "sys short 76 0" "sys short 135 0" "sys double 58 0")
 # The settings page of FNC, its second page: "Record to" turned to the
 # interface (i) and "Block names" to coordinates (c) when asked, SAVE.
@@ -67,7 +78,7 @@ read -r hz211 v211 sd211 <<< "$(planSight $E0 $N0 $H0 $HI $HR 2512521.300 563470
 read -r hz212 v212 _ <<< "$(planSight $E0 $N0 $H0 $HI $HR 2512480.000 5634695.000 309.000 0)"
 merWalk() { # to, names
     local IFS=$'\n'
-    printf '%s\n' "sys double 84 $E0" "sys double 85 $N0" "sys double 86 $H0" "sys double 88 $HI" "sys double 87 $HR" \
+    printf '%s\n' $(station) "sys double 87 $HR" \
         "key 1" $(settings "$1" "$2") "key 2 1 1 ENTER" "measure $hz211 $v211 $sd211 1 0 rad" "key F2" "run 800" \
         "key F3" "run 800" "measure $hz212 $v212 0 0 0 rad" "sys short 160" "key F3" "run 800"
 }
@@ -130,7 +141,7 @@ read -r hzT vT sdT <<< "$(planSight $E0 $N0 $H0 $HI $HR $ET $NT $HT 0)"
 remoteV() { planSight $E0 $N0 $H0 $HI 0 $ET $NT "$(awk -v h=$HT -v r="$1" 'BEGIN { printf "%.3f", h + r }')" 0 | cut -d' ' -f2; }
 rehWalk() { # to, names
     local IFS=$'\n'
-    printf '%s\n' "sys double 84 $E0" "sys double 85 $N0" "sys double 86 $H0" "sys double 88 $HI" "sys double 87 $HR" \
+    printf '%s\n' $(station) "sys double 87 $HR" \
         "sys string 11 REHREF1" "key 2 6 F1" "run 500" $(settings "$1" "$2") "measure $hzT $vT $sdT 1 0 rad" "key F1" \
         "run 800" "measure $hzT $(remoteV 4.317) 0 0 0 rad" "run 300" "key F1" "run 1000" \
         "measure $hzT $(remoteV 61.5) 0 0 0 rad" "run 300" "key F1" "run 1000"
@@ -148,7 +159,7 @@ done
 # distance's sight, and so does the line.
 stoWalk() { # to, names
     local IFS=$'\n'
-    printf '%s\n' "sys double 84 $E0" "sys double 85 $N0" "sys double 86 $H0" "sys double 88 $HI" "sys double 87 $HR" \
+    printf '%s\n' $(station) "sys double 87 $HR" \
         "key 2" "key F2" "key F1" "run 1000" $(settings "$1" "$2") "key F4 F3" "key 8 1 5 ENTER" "run 400" \
         "key DOWN DOWN" "key 3 1 2 . 5 ENTER" "run 400" "key F1" "run 400" "measure $hzA $vA $sdA 1 0 rad" \
         "key F1" "run 800" "measure $hzF $vF 0 0 0 rad" "run 300" "key F2" "run 1000"
@@ -159,7 +170,8 @@ done
 
 # --- free station ---
 # Targets A and B by ALL; on F's page DIST on A, then F aimed with angles
-# only and REC; the station computed and stored. No target has a point
+# only and REC; the station (its id and the instrument height typed in free
+# station's start) computed and stored. No target has a point
 # before the station: the lines, as the download, name none.
 EB=2511600.000 NB=5635520.000 HB=330.000 # 1.2 km
 read -r hzB vB sdB <<< "$(planSight $E0 $N0 $H0 $HI $HR $EB $NB $HB 0)"
@@ -169,7 +181,8 @@ fstTarget() { printf '%s\n' "key $(keys "$1") ENTER" "run 300" "key F3" "key DOW
     "key $(keys "$3") ENTER" "run 300" "key $(keys "$4") ENTER" "run 300" "key F1" "run 800"; }
 fstWalk() { # to, names
     local IFS=$'\n'
-    printf '%s\n' "sys string 912 STN1" "sys double 88 $HI" "sys double 87 $HR" "key 2 5" "key F1" "key F3" \
+    printf '%s\n' "sys double 87 $HR" "key 2 5" "key F1" "key $(keys $STN) ENTER" "run 300" "key $(keys $HI) ENTER" \
+        "run 300" "key F3" \
         $(fstTarget 7001 $EA $NA $HA) $(settings "$1" "$2") "measure $hzA0 $vA0 $sdA0 1 0 rad" "key F1" "run 800" \
         "key F4 F1" $(fstTarget 7002 $EB $NB $HB) "measure $hzB $vB $sdB 1 0 rad" "key F1" "run 800" \
         "key F4 F1" $(fstTarget 7003 $EF $NF $HF) "measure $hzA0 $vA0 $sdA0 1 0 rad" "key F4 F2" "run 800" \

@@ -107,14 +107,15 @@ for unit in 0 1 2; do
     check "$name: the data manager's last residual record is 0 ($got)" test "$got" = "1 +  0°00'00\"|2 $zero|"
 done
 
-# Free station over the same sights in metre, the tolerance check on; on
-# target B first the failed distances, each told once.
+# Free station over the same sights in metre, the tolerance check on, the
+# station's id and the instrument height typed at its start; on target B
+# first the failed distances, each told once.
 unitf=1
 E[A]=2512680.000 N[A]=5634940.000 H[A]=312.400 E[B]=2511600.000 N[B]=5635520.000 H[B]=330.000
 E[C]=2512501.200 N[C]=5634698.400 H[C]=308.900 E[F]=2512460.000 N[F]=5634670.000 H[F]=345.000
 fstWalk() { # the easting typed for F
-    printf '%s\n' "${setup[@]}" "sys short 225 1" "sys double 430 0.005" "sys double 431 0.005" "sys double 432 0.005" "sys double 433 0.00005" "sys string 912 ${ID[S]}" "sys double 88 $HI" "sys double 87 $HR" \
-        "key 2 5" "key F1" "key F3"
+    printf '%s\n' "${setup[@]}" "sys short 225 1" "sys double 430 0.005" "sys double 431 0.005" "sys double 432 0.005" "sys double 433 0.00005" "sys double 87 $HR" \
+        "key 2 5" "key F1" "key $(keys "${ID[S]}")ENTER" "run 300" "key $(keys $HI)ENTER" "run 300" "key F3"
     local t
     for t in A B C F; do
         [ "$t" = A ] || printf '%s\n' "key F4 F1"

@@ -91,8 +91,9 @@ near "MEAS shows the back sight's E" "$(value "$out" 81)" $E2 0.001
 near "N" "$(value "$out" 82)" $N2 0.001
 near "H" "$(value "$out" 83)" $H2 0.001
 
-# 2. Free station (PROG 5) on three targets entered through the point
-# search's coordinate entry and measured in face I; the result page, the
+# 2. Free station (PROG 5), its station id and the instrument height typed
+# at its start, on three targets entered through the point search's
+# coordinate entry and measured in face I; the result page, the
 # residual pages of each target, STORE, and the station set.
 HR=1.800
 target() { # id, E, N, H
@@ -103,11 +104,14 @@ target() { # id, E, N, H
 mapfile -t t1 < <(target 2026121301 2600085.230 1200121.840 452.510)
 mapfile -t t2 < <(target 2026121302 2600150.660 1199960.120 448.775)
 mapfile -t t3 < <(target 2026121303 2599955.410 1199890.330 455.020)
-out=$(run "package $package" start "sys short 30 0" "sys string 912 9876543210" "sys double 88 $HI" \
-    "sys double 87 $HR" "key 2 5" "key F1" "key F3" "${t1[@]}" "key F4 F1" "${t2[@]}" "key F4 F1" "${t3[@]}" \
+out=$(run "package $package" start "sys short 30 0" "sys double 87 $HR" "key 2 5" "key F1" \
+    "key $(keys 9876543210) ENTER" "run 300" "key $(keys $HI) ENTER" "run 300" "key F3" "${t1[@]}" "key F4 F1" "${t2[@]}" "key F4 F1" "${t3[@]}" \
     "key F3" widgets "key F1" widgets "key PAGE" widgets "key PAGE RIGHT" widgets "key PAGE" widgets \
     "key PAGE RIGHT" widgets "key PAGE" widgets "key PAGE" "key F2" "run 800" stack \
-    "sys double 84" "sys double 85" "sys double 86")
+    "sys double 84" "sys double 85" "sys double 86" "sys string 912" "sys double 88")
+check "the free station is set under the id typed ($(grep '^string 912 = ' <<< "$out"))" \
+    grep -qxF "string 912 = 9876543210" <<< "$out"
+near "with the instrument height typed" "$(value "$out" 88)" $HI 1e-9
 check "the result page shows East $E0 ($(shown "$out" 3802 coordinate))" \
     test "$(shown "$out" 3802 coordinate)" = "$E0 m"
 check "North $N0 ($(shown "$out" 3803 coordinate))" test "$(shown "$out" 3803 coordinate)" = "$N0 m"

@@ -10,6 +10,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
 # The driver's output, frames and beeps left out.
 run() {
@@ -24,22 +25,32 @@ slope_column() {
 }
 digits() { sed 's/./& /g' <<< "$1"; }
 
-# Set orientation from the traverse's start dialog at station ST-0417
-# (2745120.355, 1254330.871): backsight 71 at azimuth 1.756202, 72 at
-# 5.778488, read on a circle turned by 0.4123.
+# Set orientation from the traverse's start dialog at station
+# 4170000000000417 (2745120.355, 1254330.871), sent from the PC and set up
+# by keys: backsight 71 at azimuth 1.756202, 72 at 5.778488, sighted with
+# angles only on a circle turned by 0.4123.
+mapfile -t station < <(ksJob; ksKnown "4170000000000417 2745120.355 1254330.871 412.604"
+    ksSetStation 4170000000000417 1.400)
 backsight() { # id, E, N, Hz read
     printf '%s\n' "key F4 F1" "key $(digits "$1") ENTER" "run 300" "key $(digits "$2") ENTER" "run 300" \
-        "key $(digits "$3") ENTER" "run 300" "key F1" "run 800" "sys double 21 $4" "sys double 22 1.5707963267949"
+        "key $(digits "$3") ENTER" "run 300" "key F1" "run 800" "measure $4 1.5707963267949 0 0 0 rad"
 }
 mapfile -t bs71 < <(backsight 71 2745320.355 1254293.359 1.3439022384252586)
 mapfile -t bs72 < <(backsight 72 2745020.114 1254512.330 5.366188481878622)
-out=$(run "sys string 912 ST-0417" "sys double 84 2745120.355" "sys double 85 1254330.871" "sys double 86 412.604" \
-    "key 2" "key F4 F4 F4 F2" "key F4" "key F1" "key F1" "${bs71[@]}" "key F3" "key F1" "${bs72[@]}" "key F3" "key F2" \
+out=$(run "${station[@]}" "key 2" "key F4 F4 F4 F2" "key F4" "key F1" "key F1" "${bs71[@]}" "key F3" "key F1" "${bs72[@]}" "key F3" "key F2" \
     "key F1" "key F1" "key F3" "run 800" "key ESC" "run 500" "key ESC" "run 500" "${export_job[@]}")
 hz71=$(slope_column 71 6 <<< "$out")
 hz72=$(slope_column 72 6 <<< "$out")
+[ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT"
 check "each backsight's measurement goes out with a direction ($hz71, $hz72)" test -n "$hz71" -a -n "$hz72"
 check "the second backsight carries its own direction, not the first one's" test "$hz71" != "$hz72"
+# On the circle the orientation set, each direction is the backsight's
+# azimuth (Pomu's DMS, ddd.mmssss).
+for bs in "71 $hz71 100.372271" "72 $hz72 331.045881"; do
+    read -r id got want <<< "$bs"
+    check "backsight $id goes out at its azimuth $want ($got)" \
+        awk -v g="$got" -v w="$want" 'BEGIN { exit !(g != "" && (g - w) ^ 2 <= 0.000002 ^ 2) }'
+done
 
 # Traverse and COGO started on a fresh instrument: the job (JOB1, the
 # station id too) with its corrections, no station or orientation at 0,0,0.

@@ -17,11 +17,13 @@ check "its constant field holds 4.0" grep -q '^3273 numeric .*"      4.0"$' <<< 
 inked=$(grep -E '^[#.]{280}$' <<< "$pole" | sed -n '43,58p' | cut -c97-168 | tr -d '.\n')
 check "the constant is drawn" test -n "$inked"
 
-# Set station from the traverse: a new station point, then its height.
-station=$(printf '%s\n' "package $package" start "sys string 912 STN-A-1001XYZ" "key 2" "key F4 F4 F4 F2" "key F3" "key F3" "key DOWN" \
+# Set station from the traverse: a new station point, its id typed (16
+# digits, the longest id), then its height.
+station=$(printf '%s\n' "package $package" start "key 2" "key F4 F4 F4 F2" "key F3" \
+    "key 1 0 0 0 2 0 0 0 3 0 0 0 4 0 0 1 ENTER" "run 300" "key F3" "key DOWN" \
     "key 1 0 0 ENTER" "run 300" "key 2 0 0 ENTER" "run 300" "key 5 0 ENTER" "run 300" "key F1" "run 1300" stack \
     widgets | "$driver" 2>> "$work/err.txt")
 check "the height page is open" grep -q '^SetStationApplC 3020$' <<< "$station"
-check "the height page names the station" grep -q '^3026 point-id .*"   STN-A-1001XYZ"$' <<< "$station"
+check "the height page names the station" grep -q '^3026 point-id .*"1000200030004001"$' <<< "$station"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

@@ -9,10 +9,10 @@ package=$2
 source "$(dirname "$0")/check.sh"
 
 # The driver's output after program 6 of the menu was started with point
-# id R1 and reflector height 1.5, beeps and frames left out, joined by |.
+# id R1 and the start-up reflector height 1.5, beeps and frames left out,
+# joined by |.
 run() {
-    printf '%s\n' "package $package" start "sys short 30 1" "sys short 76 0" "sys string 11 R1" \
-        "sys double 87 1.5" "key 2 6" "$@" |
+    printf '%s\n' "package $package" start "sys short 30 1" "sys short 76 0" "sys string 11 R1" "key 2 6" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$' | tr '\n' '|'
 }
 expect() { # description, expected, script lines...

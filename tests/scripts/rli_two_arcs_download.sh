@@ -13,6 +13,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
 keys() { sed 's/./& /g' <<< "$1"; }
 declare -A E N H
@@ -37,8 +38,14 @@ newPoint() { printf '%s\n' "key F4 F1" "run 300" "run 800" "key F2" "key DOWN" "
 measured() { printf '%s\n' "$(sight "$1")" "key REC1" "run 1000"; }
 
 script=("package $package" "sys short 30 1" "sys short 76 0" "sys short 205 1" start "sys short 130 0"
-    "sys double 58 0" "sys short 40 0" "sys double 88 $HI" "sys double 87 $HR" "sys double 84 ${E[S]}"
-    "sys double 85 ${N[S]}" "sys double 86 ${H[S]}" "sys string 912 STN1")
+    "sys double 58 0" "sys short 40 0" "sys double 87 $HR")
+# The station and a back sight 380 m east of it, sent from the PC with the
+# job; set station by keys with the instrument height and the orientation
+# on the back sight (the simulator has no circle: the Hz posted is the
+# bearing).
+STN=1000200030004001 BS="1000200030004002 2512880.120 5634655.430 312.450"
+mapfile -t -O ${#script[@]} script < <(ksJob; ksKnown "$STN ${E[S]} ${N[S]} ${H[S]}" "$BS"
+    ksSetStation $STN $HI ${BS%% *} "$(ksSight "${E[S]}" "${N[S]}" "${H[S]}" $HI $HR ${BS#* })")
 # The program, the start, the arc, by centre, start and end (menu line 3).
 script+=("key 2 7" "key F1" "run 800" "key F2" "sys string 11 A1" "key 3")
 mapfile -t -O ${#script[@]} script < <(newPoint C; newPoint A; newPoint B)
