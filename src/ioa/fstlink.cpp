@@ -1,10 +1,13 @@
 #include "ioa/fstlink.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "appl/com/com_ppm.h"
+#include "ioa/orirun.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_index.h"
 
@@ -146,6 +149,15 @@ StationLinkS freeStationLinkOf(const FSMeasurementC& i_measurement, const FSFile
     const FSAddressC orientationAddress = orientationOfStation(i_index, station);
     if (!isOfFreeStation<FSStationC>(stationAddress)) {
         return link;
+    }
+    // A target's sight is the free station's when the station was computed
+    // from it: the sights of a free station left without storing, stored
+    // right before one that was stored, were taken for no station.
+    if (i_measurement.getSubApplicationId() != APPL_ORIENTATION) {
+        const std::vector<int> targets = freeStationTargetOrdinals(i_index, station);
+        if (std::find(targets.begin(), targets.end(), i_self) == targets.end()) {
+            return link;
+        }
     }
     link.m_station = stationAddress;
     if (orientationAddress.isValid() && isOfFreeStation<FSOrientationResultC>(orientationAddress)) {
