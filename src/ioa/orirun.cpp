@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 #include <string>
@@ -52,15 +53,17 @@ int liveBefore(const FSFileIndexC& i_index, std::uint8_t i_type, int i_ordinal)
 
 // The sights walking back from the ordinal (not taken) to the floor (not
 // taken): a free station's (application 'i') or a set orientation's
-// (sub-application 103), with one of the ids (any where there are none), each
-// the newest live reading of its id in its face. The first that fails ends
-// the walk, and so does a live station or orientation result; deleted
-// measurements and records of other types are passed over.
+// (sub-application 103), with one of the ids (where there are none, of at
+// most i_nMaxIds ids), each the newest live reading of its id in its face.
+// The first that fails ends the walk, and so does a live station or
+// orientation result; deleted measurements and records of other types are
+// passed over.
 std::vector<int> sightsBack(const FSFileIndexC& i_index, int i_from, int i_floor, const IdsT& i_ids,
-                            bool i_bFreeStation)
+                            bool i_bFreeStation, std::size_t i_nMaxIds = SIZE_MAX)
 {
     std::vector<int> sights;
     std::vector<std::pair<std::string, bool>> taken;
+    IdsT met;
     for (int n = i_from - 1; n > i_floor; --n) {
         const std::uint8_t type = i_index.type(n);
         if (type == FSItemC::FS_STATION || type == FSItemC::FS_ORIENTATION_RESULT) {
@@ -83,9 +86,13 @@ std::vector<int> sightsBack(const FSFileIndexC& i_index, int i_from, int i_floor
         std::string id(measurement.getPtId(), strnlen(measurement.getPtId(), FSItemC::TEXT_SIZE));
         const double v = measurement.getV();
         const bool bFaceII = std::fabs(v) < HUGE_VAL && v > std::numbers::pi;
-        if ((!i_ids.empty() && !holds(i_ids, id.c_str())) ||
+        const bool bNewId = !holds(met, id.c_str());
+        if ((!i_ids.empty() && !holds(i_ids, id.c_str())) || (bNewId && met.size() >= i_nMaxIds) ||
             std::find(taken.begin(), taken.end(), std::make_pair(id, bFaceII)) != taken.end()) {
             break;
+        }
+        if (bNewId) {
+            met.push_back(id);
         }
         taken.emplace_back(std::move(id), bFaceII);
         sights.push_back(n);
@@ -196,7 +203,16 @@ std::vector<int> orientationRunOrdinals(const FSFileIndexC& i_index, int i_resul
             ids.push_back(std::move(id));
         }
     }
-    return sightsBack(i_index, i_result, -1, ids.empty() ? own : ids, false);
+    if (!ids.empty()) {
+        return sightsBack(i_index, i_result, -1, ids, false);
+    }
+    // Without residuals (a run copied into another job keeps its targets,
+    // sights and result) a result of several targets names only its first:
+    // as many ids as it counts. A result of one is a typed Hz's.
+    if (result.getValue2() > 1) {
+        return sightsBack(i_index, i_result, -1, {}, false, result.getValue2());
+    }
+    return sightsBack(i_index, i_result, -1, own, false);
 }
 
 std::vector<FSAddressC> orientationRunSights(const FSAddressC& i_result)

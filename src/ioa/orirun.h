@@ -8,7 +8,8 @@
 // The run's ids are the ids of the residual records its result stored: a
 // set orientation's ORI_RESIDUALs right after the result, a free station's
 // FST_RESIDUALs after its station; a result without any (a typed Hz) has its
-// own point id. Walking back from the result, a sight belongs to the run
+// own point id, or where it counts more than one target (a run copied into
+// another job without its residuals) any ids, as many as it counts. Walking back from the result, a sight belongs to the run
 // while it is a sight of the kind (sub-application 103, or a free station's)
 // with one of the run's ids and the newest live reading of its id in its
 // face; the first sight that fails ends the run, and so does a station or

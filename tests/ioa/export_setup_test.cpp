@@ -1124,6 +1124,23 @@ TEST_F(RecordedPointExport, SightsOfAnOrientationLeftBeforeACompletedOneStayOutO
              storeOrientation(a.id, 0.0, 'd');
          },
          {{S, {a.id, NEW_POINT.id}}}},
+        // A run copied into another job keeps its targets, sights and result
+        // but no residuals: the result counts its targets.
+        {"a run of two targets without its residuals, after a left sight on a third",
+         [&] {
+             target(TARGETS[2]);
+             reading(TARGETS[2], false);
+             target(a);
+             reading(a, false);
+             target(b);
+             reading(b, true);
+             FSOrientationResultC result;
+             stamped(result, 'd', 'g');
+             result.setPtId(a.id);
+             result.setValue2(2);
+             ASSERT_TRUE(result.store());
+         },
+         {{S, {TARGETS[2].id}}, {S, {}}, {S, {a.id, b.id}}, {S, {NEW_POINT.id}}}},
         // What the records cannot tell: a left reading of the run's target in
         // a face the run did not take reads as the run's.
         {"left in face II on the run's target, set in face I",
