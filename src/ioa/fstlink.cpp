@@ -68,19 +68,12 @@ FSAddressC orientationOfStation(const FSFileIndexC& i_index, int i_station)
 // orientation's back sights or typed Hz, a free station's sights) stored
 // after the station set a circle of its own after that run, which a sight
 // taken before the station does not share; invalid then, or where there is
-// none.
+// none. The sights of an orientation left before its SET set no circle.
 FSAddressC circleKeptAtStation(const FSFileIndexC& i_index, int i_station)
 {
     const FSAddressC orientation = orientationOfStation(i_index, i_station);
-    const int end = orientation.isValid() ? i_index.ordinalOf(orientation) : -1;
-    for (int n = i_index.firstOfTypeFrom(FSItemC::FS_MEASUREMENT, i_station + 1); n >= 0 && n < end;
-         n = i_index.firstOfTypeFrom(FSItemC::FS_MEASUREMENT, n + 1)) {
-        FSMeasurementC::SearchFieldsT fields;
-        if (i_index.searchFields(n, fields) && !FSFileIndexC::isDeleted(i_index.address(n)) &&
-            (fields.nSubApplicationId == FSMeasurementC::SUB_APPL_ORIENTATION ||
-             fields.nApplicationId == APPL_FREE_STATION)) {
-            return FSAddressC();
-        }
+    if (!orientation.isValid() || !orientationRunOrdinals(i_index, i_index.ordinalOf(orientation)).empty()) {
+        return FSAddressC();
     }
     return orientation;
 }
