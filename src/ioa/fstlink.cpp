@@ -1,10 +1,13 @@
 #include "ioa/fstlink.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "appl/com/com_ppm.h"
+#include "ioa/orirun.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_index.h"
 
@@ -65,19 +68,12 @@ FSAddressC orientationOfStation(const FSFileIndexC& i_index, int i_station)
 // orientation's back sights or typed Hz, a free station's sights) stored
 // after the station set a circle of its own after that run, which a sight
 // taken before the station does not share; invalid then, or where there is
-// none.
+// none. The sights of an orientation left before its SET set no circle.
 FSAddressC circleKeptAtStation(const FSFileIndexC& i_index, int i_station)
 {
     const FSAddressC orientation = orientationOfStation(i_index, i_station);
-    const int end = orientation.isValid() ? i_index.ordinalOf(orientation) : -1;
-    for (int n = i_index.firstOfTypeFrom(FSItemC::FS_MEASUREMENT, i_station + 1); n >= 0 && n < end;
-         n = i_index.firstOfTypeFrom(FSItemC::FS_MEASUREMENT, n + 1)) {
-        FSMeasurementC::SearchFieldsT fields;
-        if (i_index.searchFields(n, fields) && !FSFileIndexC::isDeleted(i_index.address(n)) &&
-            (fields.nSubApplicationId == FSMeasurementC::SUB_APPL_ORIENTATION ||
-             fields.nApplicationId == APPL_FREE_STATION)) {
-            return FSAddressC();
-        }
+    if (!orientation.isValid() || !orientationRunOrdinals(i_index, i_index.ordinalOf(orientation)).empty()) {
+        return FSAddressC();
     }
     return orientation;
 }
@@ -146,6 +142,15 @@ StationLinkS freeStationLinkOf(const FSMeasurementC& i_measurement, const FSFile
     const FSAddressC orientationAddress = orientationOfStation(i_index, station);
     if (!isOfFreeStation<FSStationC>(stationAddress)) {
         return link;
+    }
+    // A target's sight is the free station's when the station was computed
+    // from it: the sights of a free station left without storing, stored
+    // right before one that was stored, were taken for no station.
+    if (i_measurement.getSubApplicationId() != APPL_ORIENTATION) {
+        const std::vector<int> targets = freeStationTargetOrdinals(i_index, station);
+        if (std::find(targets.begin(), targets.end(), i_self) == targets.end()) {
+            return link;
+        }
     }
     link.m_station = stationAddress;
     if (orientationAddress.isValid() && isOfFreeStation<FSOrientationResultC>(orientationAddress)) {

@@ -60,7 +60,9 @@ bool isStoredBeforeItsStation(const FSMeasurementC& i_measurement);
 
 // The station of a measurement stored before it:
 // - a free-station target: the station record of that program stored after
-//   it; the orientation measurement, stored after its station: the station
+//   it, when that station was computed from it (one of its run's sights,
+//   orirun.h; a target of a free station left without storing has none);
+//   the orientation measurement, stored after its station: the station
 //   before it;
 // - a set-station height-transfer target: set station's station record
 //   stored after it, and that station's orientation only where it keeps

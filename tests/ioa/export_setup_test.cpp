@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <sstream>
@@ -136,6 +137,21 @@ void storeOrientation(const char* i_pPtId, double i_orientation, std::uint8_t i_
     ASSERT_TRUE(orientation.store());
 }
 
+// A set orientation's result as the program stores it: the first target's
+// id, then a residual per target used.
+void storeSetOrientation(const std::vector<std::string>& i_targets, std::uint8_t i_appl)
+{
+    ASSERT_FALSE(i_targets.empty());
+    ASSERT_NO_FATAL_FAILURE(storeOrientation(i_targets.front().c_str(), 0.0, i_appl));
+    for (const std::string& id : i_targets) {
+        FSOriResidualC residual;
+        stamped(residual, i_appl, 'g');
+        residual.setPtId(id.c_str());
+        residual.setValue1(0.0);
+        ASSERT_TRUE(residual.store());
+    }
+}
+
 // The free-station program's records: each target's known point and its
 // measurement as it is measured, then the station, its results and its
 // orientation. Without i_bStore the program was left before storing;
@@ -166,6 +182,13 @@ void storeFreeStation(bool i_bStore, bool i_bFaceI = true)
     stamped(result, 'i');
     result.setValue1(0.001);
     ASSERT_TRUE(result.store());
+    for (const PointS& target : TARGETS) {
+        FSFstResidualC residual;
+        stamped(residual, 'i');
+        residual.setPtId(target.id);
+        residual.setValue1(0.0);
+        ASSERT_TRUE(residual.store());
+    }
     FSOriTargetC oriTarget;
     stamped(oriTarget, 'i');
     oriTarget.setPtId(TARGETS[0].id);
@@ -941,14 +964,27 @@ TEST_F(RecordedPointExport, EachOrientationRunOpensASetUpOfItsOwn)
         ASSERT_NO_FATAL_FAILURE(storeStation(OLD_STATION, 'c'));
         ASSERT_NO_FATAL_FAILURE(storeCorrections());
         const std::string script = c.pScript;
+        // The run's targets so far: a back sight's residual, a typed Hz's
+        // result under its own id with none.
+        std::vector<std::string> targets;
+        bool bTyped = false;
         for (std::size_t i = 0; i < script.size(); ++i) {
             const char step = script[i];
             if (step == 'R') {
-                ASSERT_NO_FATAL_FAILURE(storeOrientation("B", 0.0, 'c'));
+                if (bTyped) {
+                    ASSERT_NO_FATAL_FAILURE(storeOrientation(targets.front().c_str(), 0.0, 'c'));
+                } else {
+                    ASSERT_NO_FATAL_FAILURE(storeSetOrientation(targets, 'c'));
+                }
+                targets.clear();
             } else if (step == 'S') {
                 ASSERT_NO_FATAL_FAILURE(storeStation(OLD_STATION, 'c'));
             } else {
                 const std::string id = std::string(1, step) + std::to_string(i);
+                if (step != 'P') {
+                    targets.push_back(id);
+                    bTyped = step == 'T';
+                }
                 FSMeasurementC measurement = observation(OLD_STATION, INSTRUMENT_HEIGHT,
                                                          {id.c_str(), 2500010.0 + i, 1200020.0, 350.0}, 0.0, false);
                 stamped(measurement, 'c', step == 'P' ? 0 : 'g');
@@ -980,6 +1016,195 @@ TEST_F(RecordedPointExport, EachOrientationRunOpensASetUpOfItsOwn)
                       {FREE_STATION.id, {TARGETS[1].id}},
                       {FREE_STATION.id, {NEW_POINT.id}}}),
               setups(pomuObservations()));
+}
+
+// An orientation run's sights are those its result used. Sights of an
+// orientation left before its SET (a set orientation quit, a free station
+// left without storing) were read on a circle that was never set: when a
+// completed orientation of the same station follows them at once, they stay
+// rows in the block before the run's empty block, and a free station's
+// reduce under no station.
+TEST_F(RecordedPointExport, SightsOfAnOrientationLeftBeforeACompletedOneStayOutOfItsRun)
+{
+    using Blocks = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    const std::string S = OLD_STATION.id;
+    const PointS& a = TARGETS[0];
+    const PointS& b = TARGETS[1];
+    const PointS typed{"TYPEDHZ-000555", 2500090.000, 1200400.000, 350.000};
+    const auto freshJob = [] {
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        FSJobInfoC header;
+        header.setJobName(JOB);
+        header.setCreationDate(STAMP);
+        ASSERT_TRUE(header.setFileTag(FSItemC::MEASUREMENT));
+        ASSERT_TRUE(header.store());
+    };
+    // The set-orientation program's records: a target record before the
+    // first reading after the target is selected, each reading.
+    const auto target = [](const PointS& i_point, std::uint8_t i_sub = 'g') {
+        FSOriTargetC record;
+        stamped(record, 'd', i_sub);
+        record.setPtId(i_point.id);
+        record.setEast(i_point.east);
+        record.setNorth(i_point.north);
+        record.setHeight(i_point.height);
+        ASSERT_TRUE(record.store());
+    };
+    const auto reading = [](const PointS& i_point, bool i_bFaceII, FSAddressC* o_pAddress = nullptr) {
+        FSMeasurementC record = observation(OLD_STATION, INSTRUMENT_HEIGHT, i_point, 0.0, i_bFaceII);
+        stamped(record, 'd', 'g');
+        ASSERT_TRUE(record.store());
+        if (o_pAddress != nullptr) {
+            *o_pAddress = record.getRecId();
+        }
+    };
+    const auto deleted = [](const FSAddressC& i_address) {
+        FSMeasurementC record;
+        ASSERT_TRUE(record.restore(i_address));
+        ASSERT_TRUE(record.logDelete());
+    };
+    const struct {
+        const char* pWhat;
+        std::function<void()> store;
+        Blocks blocks;
+    } cases[] = {
+        {"left with a sight on another target, then set on one",
+         [&] {
+             target(a);
+             reading(a, false);
+             target(b);
+             reading(b, true);
+             storeSetOrientation({b.id}, 'd');
+         },
+         {{S, {a.id}}, {S, {}}, {S, {b.id}}, {S, {NEW_POINT.id}}}},
+        {"left with a sight on the run's target in the run's face: the newer is the run's",
+         [&] {
+             target(a);
+             reading(a, false);
+             target(a);
+             reading(a, false);
+             storeSetOrientation({a.id}, 'd');
+         },
+         {{S, {a.id}}, {S, {}}, {S, {a.id}}, {S, {NEW_POINT.id}}}},
+        {"a run that selected a target again, its readings stored anew at SET",
+         [&] {
+             FSAddressC first;
+             FSAddressC second;
+             FSAddressC third;
+             target(a);
+             reading(a, false, &first);
+             target(b);
+             reading(b, false, &second);
+             target(a);
+             reading(a, true, &third);
+             reading(a, false);
+             deleted(first);
+             reading(b, false);
+             deleted(second);
+             reading(a, true);
+             deleted(third);
+             storeSetOrientation({a.id, b.id}, 'd');
+         },
+         {{S, {}}, {S, {a.id, b.id, a.id}}, {S, {NEW_POINT.id}}}},
+        {"a typed Hz after a left sight",
+         [&] {
+             target(a);
+             reading(a, false);
+             target(typed);
+             reading(typed, false);
+             storeOrientation(typed.id, 0.0, 'd');
+         },
+         {{S, {a.id}}, {S, {}}, {S, {typed.id}}, {S, {NEW_POINT.id}}}},
+        {"the record layer's orientation after a left sight of its target",
+         [&] {
+             target(a);
+             reading(a, false);
+             target(a, 0);
+             storeOrientation(a.id, 0.0, 'd');
+         },
+         {{S, {a.id, NEW_POINT.id}}}},
+        // A run copied into another job keeps its targets, sights and result
+        // but no residuals: the result counts its targets.
+        {"a run of two targets without its residuals, after a left sight on a third",
+         [&] {
+             target(TARGETS[2]);
+             reading(TARGETS[2], false);
+             target(a);
+             reading(a, false);
+             target(b);
+             reading(b, true);
+             FSOrientationResultC result;
+             stamped(result, 'd', 'g');
+             result.setPtId(a.id);
+             result.setValue2(2);
+             ASSERT_TRUE(result.store());
+         },
+         {{S, {TARGETS[2].id}}, {S, {}}, {S, {a.id, b.id}}, {S, {NEW_POINT.id}}}},
+        // What the records cannot tell: a left reading of the run's target in
+        // a face the run did not take reads as the run's.
+        {"left in face II on the run's target, set in face I",
+         [&] {
+             target(a);
+             reading(a, true);
+             target(a);
+             reading(a, false);
+             storeSetOrientation({a.id}, 'd');
+         },
+         {{S, {}}, {S, {a.id, a.id}}, {S, {NEW_POINT.id}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pWhat);
+        ASSERT_NO_FATAL_FAILURE(freshJob());
+        ASSERT_NO_FATAL_FAILURE(storeStation(OLD_STATION, 'c'));
+        ASSERT_NO_FATAL_FAILURE(storeCorrections());
+        ASSERT_NO_FATAL_FAILURE(storeOrientation("BASE-BS", 0.0, 'c'));
+        c.store();
+        FSMeasurementC point = observation(OLD_STATION, INSTRUMENT_HEIGHT, NEW_POINT, 0.0, false);
+        stamped(point, 'c');
+        ASSERT_TRUE(point.store());
+        EXPECT_EQ(c.blocks, setups(pomuObservations()));
+    }
+
+    // A free station left without storing after its three targets and a
+    // fourth sight of the first in face II, then at once one stored on the
+    // same targets, the first in face I only.
+    ASSERT_NO_FATAL_FAILURE(freshJob());
+    ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));
+    ASSERT_NO_FATAL_FAILURE(storeFreeStation(false));
+    FSMeasurementC leftFaceII = observation(FREE_STATION, INSTRUMENT_HEIGHT, a, CIRCLE_OFFSET, true);
+    stamped(leftFaceII, 'i');
+    ASSERT_TRUE(leftFaceII.store());
+    ASSERT_NO_FATAL_FAILURE(storeFreeStation(true));
+    FSMeasurementC after = observation(FREE_STATION, INSTRUMENT_HEIGHT, NEW_POINT, 0.0, false);
+    stamped(after, 'c');
+    ASSERT_TRUE(after.store());
+    EXPECT_EQ((Blocks{{S, {OLD_POINT.id, a.id, b.id, TARGETS[2].id, a.id}},
+                      {FREE_STATION.id, {}},
+                      {FREE_STATION.id, {a.id, b.id, TARGETS[2].id, a.id}},
+                      {FREE_STATION.id, {NEW_POINT.id}}}),
+              setups(pomuObservations()));
+    // Through a format the stored free station's targets are at their
+    // places; the left one's sights have no station to be reduced under.
+    std::map<std::string, int> placed;
+    std::map<std::string, int> unplaced;
+    for (const std::string& line : csvExport(false)) {
+        const std::vector<std::string> f = fields(line);
+        const auto found = std::find_if(std::begin(TARGETS), std::end(TARGETS),
+                                        [&](const PointS& i_target) { return f.size() == 5 && f[1] == i_target.id; });
+        if (found == std::end(TARGETS)) {
+            continue;
+        }
+        if (f[2].empty()) {
+            ++unplaced[f[1]];
+            continue;
+        }
+        ++placed[f[1]];
+        EXPECT_NEAR(found->east, number(f[2]), 0.002) << line;
+        EXPECT_NEAR(found->north, number(f[3]), 0.002) << line;
+    }
+    EXPECT_EQ((std::map<std::string, int>{{a.id, 1}, {b.id, 1}, {TARGETS[2].id, 1}}), placed);
+    EXPECT_EQ((std::map<std::string, int>{{a.id, 2}, {b.id, 1}, {TARGETS[2].id, 1}}), unplaced);
 }
 
 // A face-II free station's targets and orientation sight go out through a

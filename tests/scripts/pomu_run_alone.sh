@@ -23,7 +23,14 @@
 #   another back sight measured in face I and recorded, and left without
 #   its SET, then points;
 # - fst_left: the same set-up, then a free station's two targets measured
-#   and the free station left without storing, then points.
+#   and the free station left without storing, then points;
+# - ori_left_then_set: set station oriented in face II, a set orientation
+#   on another back sight measured in face I and left without its SET, then
+#   at once a set orientation on a third back sight in face II set, then
+#   points: the left sight stays a row before the run's empty block;
+# - fst_left_then_fst: the same set-up, a free station left after two
+#   targets, then at once a free station on four targets stored, then
+#   points: the left targets stay rows of the station before.
 # Each checks the blocks the text holds (a run alone after an empty block
 # of its station), that every SETUP's STN_NO names a FIX row at its
 # station's place, and that the PC puts every point and the staked point on
@@ -176,6 +183,13 @@ ori_left() { # face, back sight
         "key F3" "run 300" "key F1" "run 300"
     for _ in 1 2 3 4; do printf '%s\n' "key ESC" "run 300"; done
 }
+# A set orientation from TAC's start dialog on a back sight measured in
+# FACE, recorded and SET; back to the main menu.
+set_orientation() { # face, back sight
+    printf '%s\n' "key 2 F1"
+    ori "$1" "$2"
+    printf '%s\n' "key ESC ESC"
+}
 # The free station on the targets, then left without storing (YES to the
 # leave question), out to the main menu.
 free_station_left() { # ids...
@@ -203,6 +217,13 @@ rec_first)
     add set_station $STATION 2 ${BS[0]}; at $OTHER; add set_station $OTHER; layout="/B|RPPPP" ;;
 ori_left) add set_station $STATION 2 ${BS[0]}; add ori_left 1 ${BS[1]}; layout="/B/BPPPP" ;;
 fst_left) add set_station $STATION 2 ${BS[0]}; add free_station_left ${BS[1]} ${BS[2]}; layout="/B/BBPPPP" ;;
+ori_left_then_set)
+    add set_station $STATION 2 ${BS[0]}; add ori_left 1 ${BS[1]}; add set_orientation 2 ${BS[2]}
+    layout="/B/B//B/PPPP" ;;
+fst_left_then_fst)
+    # Leaving it ends on the programs menu: one more ESC to the main menu.
+    add set_station $STATION 2 ${BS[0]}; add free_station_left ${BS[1]} ${BS[2]}; steps+=("key ESC" "run 300")
+    at $FREE; add free_station "${BS[@]}"; layout="/B/BB|/BBBBB/PPPP" ;;
 *) echo "FAILED: no case $case"; exit 1 ;;
 esac
 if [ "$case" = rec_first ]; then add measure_points rec; else add measure_points; fi

@@ -4,15 +4,18 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "ioa/fstlink.h"
 #include "ioa/jobtrans.h"
+#include "ioa/orirun.h"
 #include "ioa/pomu/pomutab.h"
 #include "ioa/sioline.h"
 #include "lib_fld/fs_codin.h"
@@ -1035,15 +1038,6 @@ std::int16_t writeSlopeRow(FSMeasurementC& io_measurement, const FSAddressC& i_a
                     converted(refHt, CONV_DISTANCE, i_units.m_lLinear), date, ppm, applType, d1, d2, d3, d4);
 }
 
-// A sight of an orientation run: a set orientation's back sight or typed
-// Hz (sub-application 103) and a free station's target or orientation
-// sight.
-bool isOrientationRunSight(const FSMeasurementC::SearchFieldsT& i_fields)
-{
-    return i_fields.nSubApplicationId == FSMeasurementC::SUB_APPL_ORIENTATION ||
-           i_fields.nApplicationId == APPL_FREE_STATION;
-}
-
 } // namespace
 
 std::int16_t PomuWriterC::writeSetups()
@@ -1063,34 +1057,55 @@ std::int16_t PomuWriterC::writeSetups()
     // Each orientation run (the sights one orientation stores, up to its
     // result) stands alone in a SETUP block of its own, right after an empty
     // block of its station, so that a PC tells a run from any row around it
-    // whatever the rows are; the rows after a run open another block. The
-    // results met before a measurement tell two runs in a row apart.
+    // whatever the rows are; the rows after a run open another block. A
+    // run's sights are those its result used (orientationRunSights): sights
+    // of an orientation left without its result are rows like any other,
+    // and the circle stays that of the run before, also where a completed
+    // orientation follows them at once.
     struct RowS {
         std::size_t station;
         FSAddressC measurement;
-        std::size_t resultsBefore;
-        // A sight of an orientation whose result was stored: a run. Sights
-        // of an orientation left without its result are rows like any
-        // other, and the circle stays that of the run before.
-        bool bRun;
+        // The run the row is a sight of (its number among the runs), or
+        // NO_RUN.
+        std::size_t run;
     };
+    constexpr std::size_t NO_RUN = SIZE_MAX;
     struct MeasurementS {
         FSAddressC address;
         std::size_t stationsBefore;
-        std::size_t resultsBefore;
+        std::size_t run;
     };
     std::vector<FSAddressC> stations;
     // Stations that may follow measurements taken from them.
     std::vector<bool> laterStations;
     std::vector<MeasurementS> measurements;
-    std::size_t results = 0;
+    // Each run's sights in file order, with the run's number.
+    std::vector<std::pair<FSAddressC, std::size_t>> runSights;
+    {
+        const FSFileIndexC& index = FSFileIndexC::shared(jobName, FSItemC::MEASUREMENT);
+        std::vector<std::pair<int, std::size_t>> ordinals;
+        std::size_t runs = 0;
+        for (const int result : index.ofType(FSItemC::FS_ORIENTATION_RESULT)) {
+            if (FSFileIndexC::isDeleted(index.address(result))) {
+                continue;
+            }
+            for (const int n : orientationRunOrdinals(index, result)) {
+                ordinals.emplace_back(n, runs);
+            }
+            ++runs;
+        }
+        std::sort(ordinals.begin(), ordinals.end());
+        for (const auto& [n, run] : ordinals) {
+            runSights.emplace_back(index.address(n), run);
+        }
+    }
+    auto pRunSight = runSights.cbegin();
     FSIndexIteratorC records(jobName, FSItemC::MEASUREMENT,
                              {FSItemC::FS_STATION, FSItemC::FS_MEASUREMENT, FSItemC::FS_ORIENTATION_RESULT},
                              FSItemIteratorC::SHOW_ALL);
     for (; !records.isAtEnd(); records.next()) {
         const FSAddressC address = records.current();
         if (FSItemC::getItemType(address) == FSItemC::FS_ORIENTATION_RESULT) {
-            results += FSFileIndexC::isDeleted(address) ? 0 : 1;
             continue;
         }
         if (FSItemC::getItemType(address) == FSItemC::FS_STATION) {
@@ -1103,25 +1118,17 @@ std::int16_t PomuWriterC::writeSetups()
             }
             continue;
         }
+        // The run sights and the walk are both in file order.
+        std::size_t run = NO_RUN;
+        if (pRunSight != runSights.cend() && pRunSight->first == address) {
+            run = pRunSight->second;
+            ++pRunSight;
+        }
         // Deleted and marked measurements have no row. The measurement is not
         // read here: its station follows from its place, and one that does
         // not read is passed over when its row is written.
         if (FSItemIteratorC::stateAccepts(address, FSItemIteratorC::HIDE_DELETED_AND_MARKED)) {
-            measurements.push_back({address, stations.size(), results});
-        }
-    }
-    // Walking back in file order: a sight belongs to a run when a result
-    // follows it before the next measurement that is no such sight.
-    std::vector<bool> runSights(measurements.size(), false);
-    std::size_t resultsBeforeNextRow = results;
-    for (std::size_t k = measurements.size(); k-- > 0;) {
-        FSMeasurementC::SearchFieldsT fields;
-        const bool bSight =
-            FSMeasurementC::readSearchFields(measurements[k].address, fields) && isOrientationRunSight(fields);
-        if (bSight) {
-            runSights[k] = resultsBeforeNextRow > measurements[k].resultsBefore;
-        } else {
-            resultsBeforeNextRow = measurements[k].resultsBefore;
+            measurements.push_back({address, stations.size(), run});
         }
     }
     std::vector<RowS> rows;
@@ -1132,7 +1139,7 @@ std::int16_t PomuWriterC::writeSetups()
             FSMeasurementC measurement;
             if (measurement.restore(m.address) && isStoredBeforeItsStation(measurement) &&
                 stationLinkOf(measurement).m_station == stations[m.stationsBefore]) {
-                rows.push_back({m.stationsBefore, m.address, m.resultsBefore, runSights[k]});
+                rows.push_back({m.stationsBefore, m.address, m.run});
                 continue;
             }
         }
@@ -1141,7 +1148,7 @@ std::int16_t PomuWriterC::writeSetups()
         const auto first = stations.rend() - static_cast<std::ptrdiff_t>(m.stationsBefore);
         const auto found = std::find(first, stations.rend(), link);
         if (found != stations.rend()) {
-            rows.push_back({static_cast<std::size_t>(stations.rend() - found) - 1, m.address, m.resultsBefore, runSights[k]});
+            rows.push_back({static_cast<std::size_t>(stations.rend() - found) - 1, m.address, m.run});
         }
     }
     std::stable_sort(rows.begin(), rows.end(),
@@ -1175,9 +1182,9 @@ std::int16_t PomuWriterC::writeSetups()
             if (!measurement.restore(pRow->measurement)) {
                 continue;
             }
-            // A run goes on while no result lies between its sights.
-            const bool bRun = pRow->bRun;
-            const bool bRunGoesOn = bRun && pLastRun != nullptr && pLastRun->resultsBefore == pRow->resultsBefore;
+            // A run goes on while its own sights follow one another.
+            const bool bRun = pRow->run != NO_RUN;
+            const bool bRunGoesOn = bRun && pLastRun != nullptr && pLastRun->run == pRow->run;
             if (bRun && !bRunGoesOn) {
                 // The block before a run is empty: the station's first one,
                 // or one of its own after the rows before.
