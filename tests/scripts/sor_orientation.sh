@@ -13,9 +13,7 @@ source "$(dirname "$0")/station_keys.sh"
 E0=2512500.000 N0=5634700.000 H0=310.000
 # The station ST set in the traverse's start dialog (STN, ST typed, a new
 # point through the coordinate entry, instrument height 1.550).
-mapfile -t station < <(echo "key F3"; typedId ST
-    printf '%s\n' "key F3" "key DOWN"; typedNumber $E0; typedNumber $N0; typedNumber $H0
-    printf '%s\n' "key F1" "run 800"; typedNumber 1.550; printf '%s\n' "key F2" "run 800")
+mapfile -t station < <(stationAt ST $E0 $N0 $H0 1.550)
 # The driver's output after the traverse's start dialog is open with the
 # station ST set; frames left out, joined by |.
 run() {

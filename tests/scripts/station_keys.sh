@@ -85,15 +85,21 @@ orientedOn() { # id measure-args
 tacDone() {
     echo "key ESC ESC"
 }
-# Set station from the main menu on a point that the job does not hold: its
-# id typed, its coordinates typed in the coordinate entry (ENH) and stored,
-# the instrument height typed, SET; TAC's page left open.
-stationTyped() { # id E N H hi
-    printf '%s\n' "key 2 F1 F3"
+# Set station from a program's start dialog (STN) on a point that the job
+# does not hold: its id typed, its coordinates typed in the coordinate
+# entry (ENH) and stored, the instrument height typed, SET; back on the
+# start dialog.
+stationAt() { # id E N H hi
+    echo "key F3"
     typedId "$1"
     printf '%s\n' "key F3" "key DOWN"
     typedNumber "$2"; typedNumber "$3"; typedNumber "$4"
     printf '%s\n' "key F1" "run 800"
     typedNumber "$5"
     printf '%s\n' "key F2" "run 800"
+}
+# The same from the main menu through TAC; TAC's page left open.
+stationTyped() { # id E N H hi
+    echo "key 2 F1"
+    stationAt "$@"
 }
