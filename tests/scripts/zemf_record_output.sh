@@ -7,6 +7,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/station_keys.sh"
 
 # The serial lines of the run, joined by |.
 run() {
@@ -33,9 +34,12 @@ expect "remote stake-out: the measure-and-send key sends one line with the targe
     start "sys short 250 1" "sys short 205 1" "sys short 135 1" \
     "sys string 11 STAKE-000042" "serial c" "serial PUT/81 1030" "serial PUT/82 2040" \
     "measure 100 90 12.345 1 0" "key REC1"
+# The instrument height 1.6 typed in set station (a station typed as a new
+# point) while records still go to the job; then to the interface.
+mapfile -t station < <(stationTyped 4000200000000003 2512500.000 5634700.000 310.000 1.6; tacDone)
 expect "measure and record to the interface sends one line and the point id advances" \
     "${line_ppm}" \
-    "sys short 76 1" "sys short 205 1" "sys short 135 0" "sys short 222 1" "sys string 11 STAKE-000042" \
-    "sys double 88 1.6" start "key 1" "measure 100 90 12.345 1 0" "key REC1"
+    "sys short 76 0" "sys short 205 1" "sys short 135 0" "sys short 222 1" start "${station[@]}" "sys short 76 1" \
+    "sys string 11 STAKE-000042" "key 1" "measure 100 90 12.345 1 0" "key REC1"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures
