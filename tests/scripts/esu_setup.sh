@@ -10,10 +10,12 @@ package=$2
 source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/station_keys.sh"
 
+# The reflector height typed on measure & record's page.
+mapfile -t reflector < <(reflectorHeight 1.5)
 # The driver's output once the EDM set-up is open over the Hz entry of set
 # orientation; frames left out, joined by |.
 run() {
-    printf '%s\n' "package $package" "sys short 30 0" start "sys short 30 0" "sys short 130 1" "sys double 87 1.5" "$@" |
+    printf '%s\n' "package $package" "sys short 30 0" start "sys short 30 0" "sys short 130 1" "${reflector[@]}" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$' | tr '\n' '|'
 }
 expect() { # description, expected, script lines...

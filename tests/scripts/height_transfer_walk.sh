@@ -61,6 +61,8 @@ text() { sed -n "s/^string $2 = //p" <<< "$1" | tail -1; }
 # existing-height question.
 transfer=("key $(keys $TWR) ENTER" "run 300" "key F4 F2" "run 300" "key F1" "run 300" "key F4 F4 F4"
     "measure $(observe $ET $NT $HT)" "key F1" "run 800" "key ENTER" "run 300" "key F1" "run 800")
+# The reflector height typed on measure & record's page.
+mapfile -t reflector < <(reflectorHeight $HR)
 # A job, the known points, a ppm and a station in force elsewhere: set up
 # (instrument height 1.5) in a job of the day before, 20261213, made in
 # TAC's job list, its known point sent there; then JOB1 set again.
@@ -69,7 +71,7 @@ mapfile -t elsewhere < <(printf '%s\n' "key 2 F1 F2 F1" "run 300" "key $(keys 20
     knownPoints -j 2 "1000000001 2455210.000 5320330.000 50.000"; stationByKeys 1000000001 1.5; tacDone
     printf '%s\n' "key 2 F1 F2" "run 300" "key RIGHT" "run 300" "key F2" "run 900" "key ESC ESC")
 start=("package $package" start "sys short 30 0" "sys short 76 0" "sys double 522 $PPM" "sys double 523 $PPM"
-    "sys double 524 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}" "${elsewhere[@]}" "sys double 87 $HR")
+    "sys double 524 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}" "${elsewhere[@]}" "${reflector[@]}")
 export_job=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?")
 
 # 1. Set station on $STN, instrument height $HI typed, H-TRF from the height

@@ -16,9 +16,11 @@ source "$(dirname "$0")/station_keys.sh"
 # coordinates typed; beeps and frames left out, joined by |. The point
 # list then holds S1 first: DOWN chooses the recorded point.
 mapfile -t station < <(stationTyped S1 1000 2000 299.95 1.55; tacDone)
+# The reflector height 1.8 typed on measure & record's page.
+mapfile -t reflector < <(reflectorHeight 1.8)
 run() {
     printf '%s\n' "package $package" start "sys short 30 1" "sys short 76 0" "sys short 205 1" "${station[@]}" \
-        "sys string 11 1" "sys short 222 4" "sys double 87 1.8" "key 1" "$@" |
+        "${reflector[@]}" "sys string 11 1" "sys short 222 4" "key 1" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$' | tr '\n' '|'
 }
 expect() { # description, expected, script lines...

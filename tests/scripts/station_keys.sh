@@ -103,3 +103,11 @@ stationTyped() { # id E N H hi
     echo "key 2 F1"
     stationAt "$@"
 }
+# The reflector height typed on measure & record's page (R.ht) from the main
+# menu; the focus back on the point id, as the page starts; back at the
+# main menu.
+reflectorHeight() { # hr
+    printf '%s\n' "key 1" "key DOWN"
+    typedNumber "$1"
+    printf '%s\n' "key UP UP" "key ESC"
+}
