@@ -124,14 +124,14 @@ near "data manager: the tower's dH" "${dh:-0}" "$(awk -v h=$HT -v h0=$H0 'BEGIN 
 # 2. H-TRF from the measuring page, the station in force $STN at its old
 # height (set station on it, $HI typed): the new height is the truth.
 mapfile -t oldHeight < <(stationByKeys $STN $HI; tacDone)
-out=$(run "${start[@]}" "${oldHeight[@]}" "sys double 86" "sys short 222 4" "key 1" "key F4 F3" "run 300" stack "${transfer[@]}" "run 2000" stack \
-    "sys double 86")
+out=$(run "${start[@]}" "${oldHeight[@]}" "sys double 86" "sys short 222 4" "key 1" "key F4 F3" "run 300" stack \
+    "${transfer[@]}" "run 2000" stack "sys double 86")
 near "the station's old height before the transfer" "$(sed -n 's/^double 86 = //p' <<< "$out" | head -1)" $HOLD 0.0005
 near "station height from the measuring page's transfer" "$(value "$out" 86)" $H0 0.001
 
 # 3. After set station ($HI), a free station on the same mark with
-# instrument height $HIF (typed in its start dialog) from three targets entered by their coordinates and
-# measured with ALL: its targets leave in Zemf with the free station's
+# instrument height $HIF (typed in its start dialog) from three targets
+# entered by their coordinates and measured with ALL: its targets leave in Zemf with the free station's
 # instrument height, and the data manager shows their height difference
 # under it.
 HIF=1.450
@@ -154,7 +154,8 @@ mapfile -t t1 < <(target 20261214101 2456208.686 5322109.494 109.831)
 mapfile -t t2 < <(target 20261214102 2456274.116 5321947.774 106.096)
 mapfile -t t3 < <(target 20261214103 2456078.866 5321877.984 112.341)
 out=$(run "${start[@]}" "key 2 F1 F3" "key $(keys $STN) ENTER" "run 300" "key F1 ENTER" "run 300" \
-    "key $(keys $HI) ENTER" "run 300" "key F2" "run 800" "key ESC ESC" stack "key 2 5" "key F1" "key DOWN" "key $(keys $HIF) ENTER" "run 300" "key F3" \
+    "key $(keys $HI) ENTER" "run 300" "key F2" "run 800" "key ESC ESC" stack "key 2 5" "key F1" "key DOWN" \
+    "key $(keys $HIF) ENTER" "run 300" "key F3" \
     "${t1[@]}" "key F4 F1" "${t2[@]}" "key F4 F1" "${t3[@]}" "key F3" "key F1" "key PAGE PAGE PAGE PAGE" "key F2" \
     "run 800" stack "sys double 84" "sys double 85" "sys double 86" "sys double 88" "key ESC" stack "key 3 3" \
     "key $(keys 20261214102) ENTER" "run 300" "key RIGHT" "key F1" "run 300" "key RIGHT" "run 300" widgets "key PAGE" widgets "key ESC ESC ESC" stack "sys short 135 0" "serial FORM/SET/0" "key 4" stack "key F1" "run 3000" stack \

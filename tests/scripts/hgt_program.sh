@@ -43,8 +43,9 @@ expect "a recorded point measured as target; storing over a station height offer
     "run 1000" "key ENTER" "run 1000" stack "key F1" "run 2000" stack "sys double 86" "sys string 912"
 expect "keeping the old height leaves 86 as it was" \
     'MgrApplC|MeasRecC|HgtApplC 5180|MgrApplC|MeasRecC 600|double 86 = 299.95|' \
-    "measure 100 90 148.717 1 0" "key REC1" "key F4 F3" "key F4 F1" "key DOWN" "key F1" "key F4 F4 F4" "measure 100 90 148.717 1 0" \
-    "key F1" "run 1000" "key ENTER" "run 1000" stack "key F2" "run 2000" stack "sys double 86"
+    "measure 100 90 148.717 1 0" "key REC1" "key F4 F3" "key F4 F1" "key DOWN" "key F1" "key F4 F4 F4" \
+    "measure 100 90 148.717 1 0" "key F1" "run 1000" "key ENTER" "run 1000" stack "key F2" "run 2000" stack \
+    "sys double 86"
 # Counted counter-clockwise, the result shows the reading's Hz as the
 # target page does (90 degrees clockwise is 270 counted).
 got=$(run "sys short 171 1" "measure 100 90 148.717 1 0" "key REC1" "key F4 F3" "key F4 F1" "key DOWN" "key F1" \

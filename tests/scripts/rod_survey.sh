@@ -19,8 +19,8 @@ source "$(dirname "$0")/station_keys.sh"
 # after the set-up in $before (none unless a walk sets it).
 before=()
 walk() {
-    printf '%s\n' "package $package" "sys short 30 1" start "${before[@]}" "key 2" "key F4 F4 F4 F1" "key F1 3" "run 800" \
-        "$@" |
+    printf '%s\n' "package $package" "sys short 30 1" start "${before[@]}" "key 2" "key F4 F4 F4 F1" "key F1 3" \
+        "run 800" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$' | grep -v '^MgrApplC$' | tr '\n' '|'
 }
 expect() { # description, expected, script lines...

@@ -118,7 +118,8 @@ record() { # station, fore sight, hi, hr, id of the record
 }
 recorded=$({ printf '%s\n' "${setup[@]}" "sys short 76 0"; tacJob
     knownPoints "$(id 01) ${E[01]} ${N[01]} ${H[01]}" "$(id 11) ${E[11]} ${N[11]} ${H[11]}" \
-        "$(id 12) ${E[12]} ${N[12]} ${H[12]}" "$(id 13) ${E[13]} ${N[13]} ${H[13]}" "$(id 14) ${E[14]} ${N[14]} ${H[14]}"
+        "$(id 12) ${E[12]} ${N[12]} ${H[12]}" "$(id 13) ${E[13]} ${N[13]} ${H[13]}" \
+        "$(id 14) ${E[14]} ${N[14]} ${H[14]}"
     record 01 11 1.552 1.700 91; record 11 12 1.488 1.650 92; record 12 13 1.601 1.550 93
     record 13 14 1.523 1.800 94; record 14 01 1.497 1.620 95
     printf '%s\n' "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?" "serial ?"; } |

@@ -59,8 +59,8 @@ dms="359°59'59\""
 # Measure and record: the point id and the code typed on its page.
 mapfile -t typed_point < <(typedId POINT-ABCDEFGH-1; echo "key DOWN DOWN"; typedId CODE-ABCDEFGHIJK)
 walk "measure and record" -v "$dms" -v POINT-ABCDEFGH-1 -v CODE-ABCDEFGHIJK -v "1234567.842 m" -v "-9990000.257 m" \
-    "${station[@]}" "key 1" "${typed_point[@]}" "$far" "key F2" "key PAGE" "key PAGE" "key F3" "run 800" "key F4" "key F4" "key F4" \
-    "key PAGE"
+    "${station[@]}" "key 1" "${typed_point[@]}" "$far" "key F2" "key PAGE" "key PAGE" "key F3" "run 800" "key F4" \
+    "key F4" "key F4" "key PAGE"
 
 # TAC: the station typed and found in the job, the orientation on the back
 # sight chosen from the list and measured, then measuring from the start
