@@ -79,7 +79,7 @@ export_job=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" 
 out=$(run "${start[@]}" "key 2 F1 F3" "key $(keys $STN) ENTER" "run 300" "key F1 ENTER" "run 300" \
     "key $(keys $HI) ENTER" "run 300" "key F3" "run 300" stack "${transfer[@]}" "run 800" stack \
     "sys string 912" "sys double 84" "sys double 85" "sys double 86" "sys double 88" \
-    "key ESC ESC" "sys short 222 4" "sys string 11 $TWR2" "key 1" "measure $(observe $ET $NT $HT)" "key REC1" "run 800" "key ESC" \
+    "key ESC ESC" "sys short 222 4" "key 1" "key $(keys $TWR2) ENTER" "run 300" "measure $(observe $ET $NT $HT)" "key REC1" "run 800" "key ESC" \
     "${export_job[@]}" \
     "key 3 3" "key $(keys $TWR) ENTER" "run 300" "key RIGHT" "key F1" "run 300" "key RIGHT" \
     "run 300" "key PAGE" widgets "key ESC ESC ESC" stack "sys short 135 0" "serial FORM/SET/0" "key 4" "key F1" "run 3000")
@@ -180,7 +180,7 @@ check "FRT: the three targets, each with the free station's instrument height ($
 # and the Zemf line its own ppm.
 out=$(run "${start[@]}" "key 2 F1 F3" "key $(keys $STN) ENTER" "run 300" "key F1 ENTER" "run 300" \
     "key $(keys $HI) ENTER" "run 300" "key F2" "run 800" "key ESC ESC" "sys short 171 1" "sys short 222 4" \
-    "sys string 11 20261214500" "key 1" "measure 30 95 123.456 1 0 deg" "key REC1" "run 800" "key ESC" \
+    "key 1" "key $(keys 20261214500) ENTER" "run 300" "measure 30 95 123.456 1 0 deg" "key REC1" "run 800" "key ESC" \
     "sys short 171 0" "${export_job[@]}" "sys short 135 0" "serial FORM/SET/0" "key 4" "key F1" "run 3000" "key ESC" \
     "${format[@]}" "key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000")
 zemf=$(grep -E '^serial> \*11\.\.\.0 +20261214500 ' <<< "$out")

@@ -20,7 +20,7 @@ mapfile -t station < <(stationTyped S1 1000 2000 299.95 1.55; tacDone)
 mapfile -t reflector < <(reflectorHeight 1.8)
 run() {
     printf '%s\n' "package $package" start "sys short 30 1" "sys short 76 0" "sys short 205 1" "${station[@]}" \
-        "${reflector[@]}" "sys string 11 1" "sys short 222 4" "key 1" "$@" |
+        "${reflector[@]}" "sys short 222 4" "key 1" "key 1 ENTER" "run 300" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$' | tr '\n' '|'
 }
 expect() { # description, expected, script lines...

@@ -17,11 +17,12 @@ run() { printf '%s\n' "package $package" "sys short 30 1" "sys short 76 0" start
 
 # Station KERB-STN-001 in the job SITE0417: sent from the office with the
 # code list, set up over it by keys (instrument height 1.550); then from the
-# measure page: the code taken in the coding program (FNC 7, TAKE), and four
-# points recorded with REC.
+# measure page: the first point's id typed, the code taken in the coding
+# program (FNC 7, TAKE), and four points recorded with REC.
 mapfile -t station < <(knownPoints "KERB-STN-001 2745120.355 1254330.871 412.604"; tacJob
     stationByKeys KERB-STN-001 1.550; tacDone)
-survey=("serial JOB/SET/SITE0417/1" "${kerbCodes[@]}" "${station[@]}" "sys string 11 KERB-NE-0417" "key 1"
+mapfile -t firstPoint < <(typedId KERB-NE-0417)
+survey=("serial JOB/SET/SITE0417/1" "${kerbCodes[@]}" "${station[@]}" "key 1" "${firstPoint[@]}"
     "key FNC 7" "key F2" "run 800"
     "measure 63.4417 91.2280 48.317 1 0" "key REC1" "run 500"
     "measure 70.1200 91.0010 51.402 1 0" "key REC1" "run 500"
