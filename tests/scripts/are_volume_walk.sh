@@ -10,11 +10,14 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/station_keys.sh"
 
+# The station set up by keys (a new point typed in TAC's set station,
+# instrument height 1.550) while the units are still metres.
+mapfile -t station < <(stationTyped 1000200030004001 2512500.000 5634700.000 310.000 1.550; tacDone)
 setup=("package $package" "sys short 30 1" "sys short 76 0" "sys short 219 1" "sys double 531 955" "sys double 532 28" start
     "sys short 130 0" "sys double 58 0" "key 5" "key 3" "key F4 F2" "key 0 . 9 9 9 6 ENTER" "run 500" "key F3"
-    "key F4" "key F3" "run 1600" "key ESC" "sys double 84 2512500.000" "sys double 85 5634700.000"
-    "sys double 86 310.000" "sys short 40 0" "sys short 41 1")
+    "key F4" "key F3" "run 1600" "key ESC" "${station[@]}" "sys short 40 0" "sys short 41 1")
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 quoted() { sed -n "s/^$1 [a-z-]* [0-9 ]*\"\([^\"]*\)\".*\$/\1/p" <<< "$2" | tail -1 | sed 's/^ *//'; }
 

@@ -9,13 +9,14 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/station_keys.sh"
 
 # Traverse, ORI, the Hz entry, and its EDM softkey; from the Hz entry the
 # last key alone opens the set-up again. F2 there opens the atmosphere.
-open=("key 2" "key F4 F4 F4 F2" "key F4" "key F1" "key F2" "key F3")
+mapfile -t station < <(stationAt ST 2512500.000 5634700.000 310.000 1.550)
+open=("key 2" "key F4 F4 F4 F2" "${station[@]}" "key F4" "key F1" "key F2" "key F3")
 run() { # script lines...
-    printf '%s\n' "package $package" "sys short 30 0" start "sys string 912 ST" "sys double 84 0" "sys double 85 0" \
-        "sys double 86 10" "sys short 30 0" "$@" |
+    printf '%s\n' "package $package" "sys short 30 0" start "sys short 30 0" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$'
 }
 

@@ -8,12 +8,14 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/station_keys.sh"
 
+# The reflector height typed on measure & record's page.
+mapfile -t reflector < <(reflectorHeight 1.5)
 # The driver's output once the EDM set-up is open over the Hz entry of set
 # orientation; frames left out, joined by |.
 run() {
-    printf '%s\n' "package $package" "sys short 30 0" start "sys string 912 ST" "sys double 84 0" "sys double 85 0" \
-        "sys double 86 10" "sys short 30 0" "sys short 130 1" "sys double 87 1.5" "$@" |
+    printf '%s\n' "package $package" "sys short 30 0" start "sys short 30 0" "sys short 130 1" "${reflector[@]}" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$' | tr '\n' '|'
 }
 expect() { # description, expected, script lines...
@@ -26,7 +28,8 @@ expect() { # description, expected, script lines...
 }
 
 # Traverse, ORI, the Hz entry, and its EDM softkey.
-open=("key 2" "key F4 F4 F4 F2" "key F4" "key F1" "key F2" "key F3")
+mapfile -t station < <(stationAt ST 2512500.000 5634700.000 310.000 1.550)
+open=("key 2" "key F4 F4 F4 F2" "${station[@]}" "key F4" "key F1" "key F2" "key F3")
 sor='MgrApplC|TraverseApplC|SetOrientationApplC'
 
 expect "the EDM softkey starts the set-up on its settings dialog" \

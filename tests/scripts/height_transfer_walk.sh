@@ -21,6 +21,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/station_keys.sh"
 
 # The station (an old height of 118.5 m in the job, truly 104.321 m) and a
 # tower top 290 m above it.
@@ -60,10 +61,17 @@ text() { sed -n "s/^string $2 = //p" <<< "$1" | tail -1; }
 # existing-height question.
 transfer=("key $(keys $TWR) ENTER" "run 300" "key F4 F2" "run 300" "key F1" "run 300" "key F4 F4 F4"
     "measure $(observe $ET $NT $HT)" "key F1" "run 800" "key ENTER" "run 300" "key F1" "run 800")
-# A job, the known points, a ppm and a station in force elsewhere.
+# The reflector height typed on measure & record's page.
+mapfile -t reflector < <(reflectorHeight $HR)
+# A job, the known points, a ppm and a station in force elsewhere: set up
+# (instrument height 1.5) in a job of the day before, 20261213, made in
+# TAC's job list, its known point sent there; then JOB1 set again.
+mapfile -t elsewhere < <(printf '%s\n' "key 2 F1 F2 F1" "run 300" "key $(keys 20261213) ENTER" "run 300" "key F1" \
+        "run 900" "key ESC ESC"
+    knownPoints -j 2 "1000000001 2455210.000 5320330.000 50.000"; stationByKeys 1000000001 1.5; tacDone
+    printf '%s\n' "key 2 F1 F2" "run 300" "key RIGHT" "run 300" "key F2" "run 900" "key ESC ESC")
 start=("package $package" start "sys short 30 0" "sys short 76 0" "sys double 522 $PPM" "sys double 523 $PPM"
-    "sys double 524 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}" "sys string 912 1000000001" "sys double 84 1000"
-    "sys double 85 2000" "sys double 86 50" "sys double 88 1.5" "sys double 87 $HR")
+    "sys double 524 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}" "${elsewhere[@]}" "${reflector[@]}")
 export_job=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?")
 
 # 1. Set station on $STN, instrument height $HI typed, H-TRF from the height
@@ -71,7 +79,7 @@ export_job=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" 
 out=$(run "${start[@]}" "key 2 F1 F3" "key $(keys $STN) ENTER" "run 300" "key F1 ENTER" "run 300" \
     "key $(keys $HI) ENTER" "run 300" "key F3" "run 300" stack "${transfer[@]}" "run 800" stack \
     "sys string 912" "sys double 84" "sys double 85" "sys double 86" "sys double 88" \
-    "key ESC ESC" "sys short 222 4" "sys string 11 $TWR2" "key 1" "measure $(observe $ET $NT $HT)" "key REC1" "run 800" "key ESC" \
+    "key ESC ESC" "sys short 222 4" "key 1" "key $(keys $TWR2) ENTER" "run 300" "measure $(observe $ET $NT $HT)" "key REC1" "run 800" "key ESC" \
     "${export_job[@]}" \
     "key 3 3" "key $(keys $TWR) ENTER" "run 300" "key RIGHT" "key F1" "run 300" "key RIGHT" \
     "run 300" "key PAGE" widgets "key ESC ESC ESC" stack "sys short 135 0" "serial FORM/SET/0" "key 4" "key F1" "run 3000")
@@ -114,15 +122,16 @@ near "data manager: the tower's HD" "${hd:-0}" "$(awk -v e=$ET -v n=$NT -v e0=$E
 near "data manager: the tower's dH" "${dh:-0}" "$(awk -v h=$HT -v h0=$H0 'BEGIN { printf "%.3f", h - h0 }')" 0.0015
 
 # 2. H-TRF from the measuring page, the station in force $STN at its old
-# height: the new height is the truth.
-out=$(run "${start[@]}" "sys string 912 $STN" "sys double 84 $E0" "sys double 85 $N0" "sys double 86 $HOLD" \
-    "sys double 88 $HI" "sys short 222 4" "key 1" "key F4 F3" "run 300" stack "${transfer[@]}" "run 2000" stack \
-    "sys double 86")
+# height (set station on it, $HI typed): the new height is the truth.
+mapfile -t oldHeight < <(stationByKeys $STN $HI; tacDone)
+out=$(run "${start[@]}" "${oldHeight[@]}" "sys double 86" "sys short 222 4" "key 1" "key F4 F3" "run 300" stack \
+    "${transfer[@]}" "run 2000" stack "sys double 86")
+near "the station's old height before the transfer" "$(sed -n 's/^double 86 = //p' <<< "$out" | head -1)" $HOLD 0.0005
 near "station height from the measuring page's transfer" "$(value "$out" 86)" $H0 0.001
 
 # 3. After set station ($HI), a free station on the same mark with
-# instrument height $HIF from three targets entered by their coordinates and
-# measured with ALL: its targets leave in Zemf with the free station's
+# instrument height $HIF (typed in its start dialog) from three targets
+# entered by their coordinates and measured with ALL: its targets leave in Zemf with the free station's
 # instrument height, and the data manager shows their height difference
 # under it.
 HIF=1.450
@@ -145,7 +154,8 @@ mapfile -t t1 < <(target 20261214101 2456208.686 5322109.494 109.831)
 mapfile -t t2 < <(target 20261214102 2456274.116 5321947.774 106.096)
 mapfile -t t3 < <(target 20261214103 2456078.866 5321877.984 112.341)
 out=$(run "${start[@]}" "key 2 F1 F3" "key $(keys $STN) ENTER" "run 300" "key F1 ENTER" "run 300" \
-    "key $(keys $HI) ENTER" "run 300" "key F2" "run 800" "key ESC ESC" stack "sys double 88 $HIF" "key 2 5" "key F1" "key F3" \
+    "key $(keys $HI) ENTER" "run 300" "key F2" "run 800" "key ESC ESC" stack "key 2 5" "key F1" "key DOWN" \
+    "key $(keys $HIF) ENTER" "run 300" "key F3" \
     "${t1[@]}" "key F4 F1" "${t2[@]}" "key F4 F1" "${t3[@]}" "key F3" "key F1" "key PAGE PAGE PAGE PAGE" "key F2" \
     "run 800" stack "sys double 84" "sys double 85" "sys double 86" "sys double 88" "key ESC" stack "key 3 3" \
     "key $(keys 20261214102) ENTER" "run 300" "key RIGHT" "key F1" "run 300" "key RIGHT" "run 300" widgets "key PAGE" widgets "key ESC ESC ESC" stack "sys short 135 0" "serial FORM/SET/0" "key 4" stack "key F1" "run 3000" stack \
@@ -170,7 +180,7 @@ check "FRT: the three targets, each with the free station's instrument height ($
 # and the Zemf line its own ppm.
 out=$(run "${start[@]}" "key 2 F1 F3" "key $(keys $STN) ENTER" "run 300" "key F1 ENTER" "run 300" \
     "key $(keys $HI) ENTER" "run 300" "key F2" "run 800" "key ESC ESC" "sys short 171 1" "sys short 222 4" \
-    "sys string 11 20261214500" "key 1" "measure 30 95 123.456 1 0 deg" "key REC1" "run 800" "key ESC" \
+    "key 1" "key $(keys 20261214500) ENTER" "run 300" "measure 30 95 123.456 1 0 deg" "key REC1" "run 800" "key ESC" \
     "sys short 171 0" "${export_job[@]}" "sys short 135 0" "serial FORM/SET/0" "key 4" "key F1" "run 3000" "key ESC" \
     "${format[@]}" "key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000")
 zemf=$(grep -E '^serial> \*11\.\.\.0 +20261214500 ' <<< "$out")

@@ -14,6 +14,7 @@ driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/survey_fixtures.sh"
+source "$(dirname "$0")/station_keys.sh"
 
 keys() { sed 's/./& /g' <<< "$1"; }
 # A straight, a curve of 250 m to the right, a reverse curve of 300 m to the
@@ -27,8 +28,10 @@ upload() { # end radius, radius of the spiral's record
         "serial \$320.000,3,$1,5634988.6158,2512633.7700\$" \
         "serial Upload Finish" stack "key F1"
 }
-# The station 40 m right of chainage 250.
-station=("sys double 85 5634900.0000" "sys double 84 2512660.0000" "sys double 86 310.000")
+# The station 40 m right of chainage 250, sent from the office into JOB1 and
+# set up by keys (instrument height 1.4) before the road program.
+mapfile -t station < <(tacJob; knownPoints "4000200000000002 2512660.0000 5634900.0000 310.000"
+    stationByKeys 4000200000000002 1.4; tacDone)
 prism() { # N, E, H
     echo "measure $(sightLine 2512660.0000 5634900.0000 310.000 1.4 1.5 "$2" "$1" "$3")"
 }
@@ -46,9 +49,10 @@ points=("230 -2.5 5634906.2565 2512598.6350" "230 3.0 5634903.6036 2512603.4529"
 
 walk() { # end radius, spiral's radius
     {
-        printf '%s\n' "package $package" "sys short 30 1" start "key 2" "key F4 F4 F4 F1" "key F1 3" "run 800"
+        printf '%s\n' "package $package" "sys short 30 1" start "${station[@]}" "key 2" "key F4 F4 F4 F1" "key F1 3" \
+            "run 800"
         upload "$1" "$2"
-        printf '%s\n' "${station[@]}" "key ESC 2 1"
+        printf '%s\n' "key ESC 2 1"
         local p
         for p in "${points[@]}"; do
             read -r c o n e <<< "$p"

@@ -14,6 +14,7 @@ driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/survey_fixtures.sh"
+source "$(dirname "$0")/station_keys.sh"
 
 keys() { sed 's/./& /g' <<< "$1"; }
 up_alignment=("key LEFT" "key DOWN" "key RIGHT" "key F1" "key F1" "run 800"
@@ -25,8 +26,11 @@ up_alignment=("key LEFT" "key DOWN" "key RIGHT" "key F1" "key F1" "run 800"
     'serial $350.000,1,-400.0,5634927.5279,2512755.8497$'
     'serial $450.000,3,0.0,5634984.2505,2512837.8898$'
     "serial Upload Finish" "key F1")
-# The station 60 m left of chainage 200 (on the outside of the curve).
-station=("sys double 85 5634903.4102" "sys double 84 2512588.7197" "sys double 86 310.000")
+# The station 60 m left of chainage 200 (on the outside of the curve), sent
+# from the office into JOB1 and set up by keys (instrument height 1.4)
+# before the road program, while the units are still metres.
+mapfile -t station < <(tacJob; knownPoints "4000200000000001 2512588.7197 5634903.4102 310.000"
+    stationByKeys 4000200000000001 1.4; tacDone)
 # The sight from the station (instrument 1.4 m, reflector 1.5 m) to the
 # prism at N E H.
 prism() { # N, E, H
@@ -39,8 +43,8 @@ stake() { # chainage in feet, N, E, H
 }
 
 script() {
-    printf '%s\n' "package $package" "sys short 30 1" "sys short 41 1" start "key 2" "key F4 F4 F4 F1" "key F1 3" \
-        "run 800" "${up_alignment[@]}" "${station[@]}" "key ESC 2 1"
+    printf '%s\n' "package $package" "sys short 30 1" start "${station[@]}" "sys short 41 1" "key 2" "key F4 F4 F4 F1" \
+        "key F1 3" "run 800" "${up_alignment[@]}" "key ESC 2 1"
     stake 400 5634799.7693 2512570.0735 311.250
     stake 600 5634844.5969 2512611.1761 311.500
     stake 780 5634875.5349 2512656.3616 311.750

@@ -11,12 +11,16 @@ driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/survey_fixtures.sh"
+source "$(dirname "$0")/station_keys.sh"
 
 # The stacks and serial lines of the road program, joined by |; frames,
 # beeps and the manager's line left out. Every walk starts in the transfer
-# dialog of a fresh program, its direction list focused on "download".
+# dialog of a fresh program, its direction list focused on "download",
+# after the set-up in $before (none unless a walk sets it).
+before=()
 walk() {
-    printf '%s\n' "package $package" "sys short 30 1" start "key 2" "key F4 F4 F4 F1" "key F1 3" "run 800" "$@" |
+    printf '%s\n' "package $package" "sys short 30 1" start "${before[@]}" "key 2" "key F4 F4 F4 F1" "key F1 3" \
+        "run 800" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$' | grep -v '^MgrApplC$' | tr '\n' '|'
 }
 expect() { # description, expected, script lines...
@@ -86,18 +90,23 @@ expect "points: the question's second softkey and ESC change nothing; silence fo
 alignment_a=("${up_alignment[@]}" 'serial $0.000,0,99999999.999,0,0$' 'serial $100.000,1,200,100,0$'
     'serial $200.000,0,99999999.999,195.885108,24.483488$' 'serial $300.000,3,0,283.643364,72.426041$'
     "serial Upload Finish" "key F1")
-# The station at (N 40, E -30), the prism at (N 41, E -4, H 10).
-station=("sys double 85 40" "sys double 84 -30" "measure $(sightLine -30 40 0 1.4 1.5 -4 41 10)")
+# The station 7001 at (N 40, E -30), set up by keys before the road
+# program (instrument height 1.4); the prism at (N 41, E -4, H 10).
+mapfile -t before < <(stationTyped 7001 -30 40 0 1.4; tacDone)
+station=("measure $(sightLine -30 40 0 1.4 1.5 -4 41 10)")
 expect "stake-out: nothing measured, then measured and recorded twice (40, stepped to 60); viewed newest first; downloaded" \
     'serial> Upload Start|serial> Upload Start|serial> Upload Start|serial> Upload Start|serial> Upload Start|RodApplC 15090|RodApplC 15090 15295|RodApplC 15090 15280|RodApplC 15090|RodApplC 15470|RodApplC 15060|serial> APA+,41.000,-4.000,10.000,Straight!|serial> Fbk+,41.000,-4.000,10.000,Straight!|serial> Download Finish!|RodApplC 15060 15315|' \
     "${alignment_a[@]}" "key ESC 2 1" "${station[@]}" stack "key 4 0 ENTER" "run 500" "key UP" \
     "key F2" stack "key F1" "key F1 F2" stack "run 500" stack "key F1 F2" "run 500" \
     "key ESC ESC 4 1" stack "key ESC ESC 3" "run 800" stack "key DOWN RIGHT F1" "run 10000" stack
+# The station 7002 at (N 50, E 0).
+mapfile -t before < <(stationTyped 7002 0 50 0 1.4; tacDone)
 expect "cross section: the station's chainage taken, a point recorded, the section kept; downloaded" \
     'serial> Upload Start|serial> Upload Start|serial> Upload Start|serial> Upload Start|serial> Upload Start|RodApplC 15070|RodApplC 15070 15280|RodApplC 15070|RodApplC 15490|serial> D0S-12W,10.000#|serial> Download Finish#|RodApplC 15060 15315|' \
-    "${alignment_a[@]}" "key ESC 2 2" "sys double 85 50" "sys double 84 0" \
-    "measure $(sightLine 0 50 0 1.4 1.5 -4 50 10)" "key ESC 2" stack "key F1 F2" stack "run 500" stack "key ESC ESC 4 2" stack \
+    "${alignment_a[@]}" "key ESC 2 2" "measure $(sightLine 0 50 0 1.4 1.5 -4 50 10)" "key ESC 2" stack "key F1 F2" \
+    stack "run 500" stack "key ESC ESC 4 2" stack \
     "key ESC ESC 3" "run 800" "key DOWN RIGHT RIGHT F1" "run 10000" stack
+before=()
 # A flash so full that not one record more fits. A PC fills it with points
 # on a flash of a few sectors: the line the store cannot take gets the
 # storing-failed box, then "Transfer failed". An alignment upload then asks,

@@ -8,12 +8,16 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/station_keys.sh"
 
+E0=2512500.000 N0=5634700.000 H0=310.000
+# The station ST set in the traverse's start dialog (STN, ST typed, a new
+# point through the coordinate entry, instrument height 1.550).
+mapfile -t station < <(stationAt ST $E0 $N0 $H0 1.550)
 # The driver's output after the traverse's start dialog is open with the
-# station ST at (0, 0, 10); frames left out, joined by |.
+# station ST set; frames left out, joined by |.
 run() {
-    printf '%s\n' "package $package" "sys short 30 0" start "sys string 912 ST" "sys double 84 0" "sys double 85 0" \
-        "sys double 86 10" "key 2" "key F4 F4 F4 F2" "$@" |
+    printf '%s\n' "package $package" "sys short 30 0" start "key 2" "key F4 F4 F4 F2" "${station[@]}" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^[#.]{280}$' | tr '\n' '|'
 }
 expect() { # description, expected, script lines...
@@ -35,12 +39,13 @@ oriAgain=("key F1" "key F1")
 # softkey level of 2100); ENTER ends an edit once its long-press time has run out.
 newPoint() { printf '%s\n' "key F4 F1" "key $1 ENTER" "run 300" "key $2 ENTER" "run 300" "key $3 ENTER" "run 300" \
     "key F1" "run 800"; }
-# Aimed at Hz (rad) in face I.
-aim() { printf '%s\n' "sys double 21 $1" "sys double 22 1.5707963267949"; }
-mapfile -t east < <(newPoint 1 "1 0 0" 0)
-mapfile -t north < <(newPoint 2 0 "1 0 0")
+# Aimed at Hz (rad) in face I, 100 m off, level.
+aim() { printf '%s\n' "measure $1 1.5707963267949 100 1 0 rad"; }
+spaced() { sed 's/./& /g; s/ $//' <<< "$1"; }
+mapfile -t east < <(newPoint 1 "$(spaced 2512600)" "$(spaced 5634700)")
+mapfile -t north < <(newPoint 2 "$(spaced 2512500)" "$(spaced 5634800)")
 mapfile -t aimEast < <(aim 1.5707963267949)
-mapfile -t aimNorth < <(aim 0.001)
+mapfile -t aimNorth < <(aim 0)
 
 expect "ORI opens the method choice, its first softkey the backsight entry, ESC there ends the program" \
     "${sor} 2190|${sor} 2100|${start}" "key F4" "key F1" stack "key F1" stack "key ESC" stack

@@ -12,6 +12,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/station_keys.sh"
 
 E0=3424303.142 N0=5396122.875 H0=312.456 HI=1.562 HR=1.800
 STN=STN-3424303-A1 ID=770000004217
@@ -33,9 +34,13 @@ truePoint() {
 shown() { grep -E "^$2 " <<< "$1" | tail -1 | sed -E 's/^[^"]*"(.*)"$/\1/' | tr -d ' '; }
 
 settings=("key 5 1" "key F2" "key RIGHT" "key F3" "run 1500" "key ESC")
+# The station sent from the office as a known point into JOB1 and set up by
+# keys with its instrument height, before either stake-out.
+mapfile -t station < <(tacJob; knownPoints "$STN $E0 $N0 $H0"; stationByKeys $STN $HI; tacDone)
+# The reflector height typed on measure & record's page.
+mapfile -t reflector < <(reflectorHeight $HR)
 start=("package $package" start "sys short 30 0" "sys short 76 0" "sys double 538 0.13" "sys double 58 0"
-    "sys double 523 0" "sys double 524 0" "sys string 912 $STN" "sys double 84 $E0" "sys double 85 $N0"
-    "sys double 86 $H0" "sys double 88 $HI" "sys double 87 $HR")
+    "sys double 523 0" "sys double 524 0" "${station[@]}" "${reflector[@]}")
 pomu=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?" "serial ?")
 
 # Manual stake-out: 302 deg 28 min 18 s typed and 183.457 m, the sight the

@@ -14,6 +14,7 @@ driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/serial_session.sh"
+source "$(dirname "$0")/station_keys.sh"
 eot=$(printf '\032')
 
 # The lines from the first one equal to $2 on.
@@ -169,10 +170,12 @@ expectFrom listafter 'serial> Zemf,0,1,3' 'serial> Pomu,1,1,3' 'serial> ,2,0,0'
 
 # A job made over the serial line, its points received, is the job that
 # set station works in: the station step completes it rather than switching
-# to the default job, and finds the received station point there.
-run setstation "sys string 912 P1" "serial JOB/SET/SITE/1" "serial JOB/SND/COORD/1" \
+# to the default job, and finds the received station point there (P1
+# typed, FIND).
+mapfile -t typedP1 < <(typedId P1)
+run setstation "serial JOB/SET/SITE/1" "serial JOB/SND/COORD/1" \
     "serial 110001+000000P1 810001+00100.00 820001+00200.00 " "serial $eot" "key 2" "key F4 F4 F4 F2" "key F3" \
-    "sys string 913" "key F1" "key ENTER" "run 300" "key 1 . 5 5 ENTER" "run 300" "key F2" "run 800" \
+    "sys string 913" "${typedP1[@]}" "key F1" "key ENTER" "run 300" "key 1 . 5 5 ENTER" "run 300" "key F2" "run 800" \
     "sys double 84" "sys double 85" "sys string 913"
 grep -E '^(string|double) ' "$work/setstation.out" > "$work/setstation.values"
 check "setstation: the station from the received job ($(tr '\n' '|' < "$work/setstation.values"))" \

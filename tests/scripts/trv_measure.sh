@@ -13,21 +13,22 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/station_keys.sh"
 
+# The station 1 and its back sight 2, known points sent from the office
+# into JOB1 (set as the job in TAC's job list).
+mapfile -t known < <(tacJob; knownPoints "1 1000 1800 52" "2 950 2000 50")
 # Each field entry is accepted by ENTER, which the instrument reports once
-# the key is up; a point id that is no fixed point of the job opens the
-# point search, left with ESC.
+# the key is up; the station and the back sight are found in the job and
+# taken from the point search (OK).
 setup=(
     "package $package" "sys short 30 1" "sys short 205 1" start "sys short 130 0" "sys double 58 0"
-    "key 2" "key F4 F4 F4 F2" "key F1"
+    "${known[@]}" "key 2" "key F4 F4 F4 F2" "key F1"
     # Settings: two cycles, accept turns the page, first station and back sight.
     "key 1" "key UP" "key 2 ENTER" "run 300" "key F4"
-    "key 1 ENTER" "run 300" "key ESC" "key 2 ENTER" "run 300" "key ESC" "key F4"
+    "key 1 ENTER" "run 300" "key F1" "key 2 ENTER" "run 300" "key F1" "key F4"
     # Occupy: fore sight 3, instrument height 1.55.
     "key 2" "key DOWN DOWN DOWN" "key 3 ENTER" "run 300" "key 1 . 5 5 ENTER" "run 300" "key F4"
-    # The station and its back sight in the instrument.
-    "sys double 84 1000" "sys double 85 1800" "sys double 86 52"
-    "sys double 424 950" "sys double 425 2000" "sys double 429 50"
 )
 # Hz, V and slope distance as the instrument posts them, in radians.
 B_I_1='6.038226036599954 1.580283550927644 206.1645'

@@ -12,6 +12,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/station_keys.sh"
 
 keys() { sed 's/./& /g' <<< "$1"; }
 id() { echo "88000000000000$1"; }
@@ -103,14 +104,22 @@ for p in 11 12 13 14; do
 done
 
 # The same fore sights posted in measure & record, set up on the true
-# station with the traverse's instrument and reflector heights and the circle
-# oriented as the traverse's: each recorded point is the traverse's to 1 mm.
+# station (sent from the office as a known point, set station with the
+# traverse's instrument height typed), the point id and the traverse's
+# reflector height typed on the measuring page, the Hz posted as the
+# traverse's (the bearing): each recorded point is the traverse's to 1 mm.
 record() { # station, fore sight, hi, hr, id of the record
-    printf '%s\n' "sys string 912 $(id $1)" "sys double 84 ${E[$1]}" "sys double 85 ${N[$1]}" "sys double 86 ${H[$1]}" \
-        "sys double 88 $3" "sys double 87 $4" "sys string 11 $(id $5)" "key 1" \
-        "measure $(sight $1 $2 $3 $4 1 "$ppm") 1 0 rad" "key REC1" "run 800" "key ESC"
+    stationByKeys "$(id $1)" "$3"; tacDone
+    echo "key 1"; typedId "$(id $5)"; echo "key DOWN"; typedNumber "$4"
+    # ENTER moved the focus on to the code; back to the point id, where the
+    # page takes it up next time.
+    echo "key UP UP"
+    printf '%s\n' "measure $(sight $1 $2 $3 $4 1 "$ppm") 1 0 rad" "key REC1" "run 800" "key ESC"
 }
-recorded=$({ printf '%s\n' "${setup[@]}" "sys short 76 0"
+recorded=$({ printf '%s\n' "${setup[@]}" "sys short 76 0"; tacJob
+    knownPoints "$(id 01) ${E[01]} ${N[01]} ${H[01]}" "$(id 11) ${E[11]} ${N[11]} ${H[11]}" \
+        "$(id 12) ${E[12]} ${N[12]} ${H[12]}" "$(id 13) ${E[13]} ${N[13]} ${H[13]}" \
+        "$(id 14) ${E[14]} ${N[14]} ${H[14]}"
     record 01 11 1.552 1.700 91; record 11 12 1.488 1.650 92; record 12 13 1.601 1.550 93
     record 13 14 1.523 1.800 94; record 14 01 1.497 1.620 95
     printf '%s\n' "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?" "serial ?"; } |

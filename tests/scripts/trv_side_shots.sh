@@ -13,17 +13,20 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/station_keys.sh"
 
 SIGHT='measure 40.607535 95 123.456 1 0 deg'
+# The traverse's first station 1 and its back sight 2, due north of it, sent
+# from the office into JOB1 and taken from the point search in the
+# traverse's settings.
 setup() { # Hz counted counter-clockwise (1) or clockwise (0)
     printf '%s\n' "package $package" "sys short 30 1" "sys short 205 1" start "sys short 130 0" "sys double 58 0" \
-        "sys short 40 1" "sys short 171 $1" \
-        "key 2" "key F4 F4 F4 F2" "key F1" \
+        "sys short 40 1" "sys short 171 $1"
+    tacJob; knownPoints "1 1000 1800 52" "2 1000 2000 50"
+    printf '%s\n' "key 2" "key F4 F4 F4 F2" "key F1" \
         "key 1" "key UP" "key 2 ENTER" "run 300" "key F4" \
-        "key 1 ENTER" "run 300" "key ESC" "key 2 ENTER" "run 300" "key ESC" "key F4" \
+        "key 1 ENTER" "run 300" "key F1" "key 2 ENTER" "run 300" "key F1" "key F4" \
         "key 2" "key DOWN DOWN DOWN" "key 3 ENTER" "run 300" "key 1 . 5 5 ENTER" "run 300" "key F4" \
-        "sys double 84 1000" "sys double 85 1800" "sys double 86 52" \
-        "sys double 424 1000" "sys double 425 2000" "sys double 429 50" \
         "key 3" "key F4 F1" "key F2 F3" "key ESC"
 }
 # Word 11 and word 21 in decimal degrees of the measurements (10) and the

@@ -8,14 +8,17 @@ driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/walk.sh"
+source "$(dirname "$0")/station_keys.sh"
 
 # Each entry of the focused list, then the next field; for forms of lists.
 turn=("key RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT RIGHT" "key DOWN")
 turn_all=("${turn[@]}" "${turn[@]}" "${turn[@]}" "${turn[@]}" "${turn[@]}" "${turn[@]}")
-# The job's records: a station set on the known point, an orientation on
-# the back sight, and a measurement at the end of the circle, from TAC.
+# The job's records: a station set on the known point (its id typed), an
+# orientation on the back sight, and a measurement at the end of the
+# circle, from TAC.
 far="measure 359.99972 90.5 9999.999 1 0 deg"
-survey=("sys string 912 $station_id" "key 2 F1" "key F3" "key F1" "run 300" "key ENTER" "run 300" "key F2" "run 800"
+mapfile -t typed_station < <(typedId $station_id)
+survey=("key 2 F1" "key F3" "${typed_station[@]}" "key F1" "run 300" "key ENTER" "run 300" "key F2" "run 800"
     "key F4" "key F1" "key F1" "run 300" "key F2" "run 300" "key DOWN" "key F1" "run 300" "$far" "key F3" "run 300"
     "key F2" "run 800" "key F4" "key F1" "run 500" "$far" "key F1" "run 800" "key ESC" "run 800" "key ESC" "run 800"
     "key ESC" "run 800")

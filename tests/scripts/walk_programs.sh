@@ -11,6 +11,7 @@ driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/walk.sh"
+source "$(dirname "$0")/station_keys.sh"
 
 # The check itself, on widgets lines as the driver prints them: a clean page
 # passes; a field that shows only the start of its value, two rows whose ink
@@ -42,26 +43,34 @@ check "it finds the row in the softkey row" grep -q '^dialog 2 page 1/1: 8 text 
 check "it finds the missing text" grep -qx 'after the walk: missing text 85' <<< "$faults"
 check "and nothing else ($faults)" test "$(wc -l <<< "$faults")" -eq 5
 
-# The station, the back sight, a point id and a code set as a finished set-up
-# leaves them, for the programs that take the station as it stands.
-station=("sys string 912 $station_id" "sys double 84 1234567.891" "sys double 85 -9999999.999"
-    "sys double 86 9999.999" "sys double 88 1.555" "sys string 72 $backsight_id" "sys string 11 POINT-ABCDEFGH-1"
-    "sys string 41 CODE-ABCDEFGHIJK")
+# The station set up over its known point with the instrument height 1.555
+# and oriented on the stake-out point, 141 m off and 8765 m below, with the
+# perfect sight to it; then a point id and a code, for the programs that
+# take the station as it stands.
+mapfile -t station < <(stationByKeys $station_id 1.555
+    orientedOn $stake_id "$(trueSight 1234567.891 -9999999.999 9999.999 1.555 1.500 1234667.891 -9999899.999 \
+        1234.567 0) 1 0 rad"
+    tacDone)
+station+=("sys string 11 POINT-ABCDEFGH-1" "sys string 41 CODE-ABCDEFGHIJK")
 # An observation at the end of the circle and of the distance meter's range.
 far="measure 359.99972 90.5 9999.999 1 0 deg"
 dms="359°59'59\""
 
+# Measure and record: the point id and the code typed on its page.
+mapfile -t typed_point < <(typedId POINT-ABCDEFGH-1; echo "key DOWN DOWN"; typedId CODE-ABCDEFGHIJK)
 walk "measure and record" -v "$dms" -v POINT-ABCDEFGH-1 -v CODE-ABCDEFGHIJK -v "1234567.842 m" -v "-9990000.257 m" \
-    "${station[@]}" "key 1" "$far" "key F2" "key PAGE" "key PAGE" "key F3" "run 800" "key F4" "key F4" "key F4" \
-    "key PAGE"
+    "${station[@]}" "key 1" "${typed_point[@]}" "$far" "key F2" "key PAGE" "key PAGE" "key F3" "run 800" "key F4" \
+    "key F4" "key F4" "key PAGE"
 
-# TAC: the station found in the job, the orientation on the back sight chosen
-# from the list and measured, then measuring from the start dialog.
-set_station=("key 2 F1" "key F3" "key F1" "run 300" "key ENTER" "run 300" "key F2" "run 800")
+# TAC: the station typed and found in the job, the orientation on the back
+# sight chosen from the list and measured, then measuring from the start
+# dialog.
+mapfile -t typed_station < <(typedId $station_id)
+set_station=("key 2 F1" "key F3" "${typed_station[@]}" "key F1" "run 300" "key ENTER" "run 300" "key F2" "run 800")
 orientation=("key F4" "key F1" "key F1" "run 300" "key F2" "run 300" "key DOWN" "key F1" "run 300" "$far"
     "key F3" "run 300" "key F2" "run 800")
 walk "TAC" -v "$station_id" -v "$backsight_id" -v "$job_name" -v "$dms" \
-    "sys string 912 $station_id" "${set_station[@]}" "${orientation[@]}" "key PAGE" "key PAGE" "key F4" "key F1" \
+    "${set_station[@]}" "${orientation[@]}" "key PAGE" "key PAGE" "key F4" "key F1" \
     "run 500" "$far" "key F1" "run 800" "key PAGE" "key PAGE" "key F4" "key F4" "key F4"
 
 # Stake out: the job's point from the compute dialog's list, its target view,
