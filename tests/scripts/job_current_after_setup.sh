@@ -25,7 +25,7 @@ source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/pomu_pc.sh"
 
 E0=2512500.000 N0=5634700.000 H0=310.000 HI=1.550 HR=1.500 PPM=79
-STATION=1000200030004001
+STATION=1000200030004001 FST_STATION=1000200030004009
 KNOWN=("$STATION $E0 $N0 $H0" "770000000021 2512880.120 5634655.430 312.450"
     "770000000022 2512470.500 5635210.880 305.870" "770000000023 2512140.330 5634390.260 318.200")
 POINTS=("880000000101 2512535.210 5634688.770 309.420 1" "880000000102 2512461.900 5634741.150 310.880 2"
@@ -86,6 +86,20 @@ set_station() { # face, ids...
     [ $# -gt 1 ] && printf '%s\n' "key F3" "run 800"
     echo "key ESC ESC"
 }
+# A free station FST_STATION with the instrument height on the known points
+# TARGETS, each found in the job and measured with ALL in its face (FACES,
+# in the targets' order); STORE; back to the main menu.
+free_station() {
+    printf '%s\n' "key 2 5 F1" "key $(keys $FST_STATION) ENTER" "run 300" "key $(keys $HI) ENTER" "run 300" "key F3" \
+        "run 300"
+    local i
+    for i in "${!TARGETS[@]}"; do
+        [ "$i" = 0 ] || echo "key F4 F1"
+        printf '%s\n' "key $(keys "${TARGETS[$i]}") ENTER" "run 300" "key F2" "run 300" "key ENTER" "run 300" \
+            "$(sight $(known "${TARGETS[$i]}") "${FACES[$i]}")" "key F1" "run 800"
+    done
+    printf '%s\n' "key F3" "run 300" "key F4" "run 800" "key ESC"
+}
 # MEAS from the main menu: each point sighted and recorded with ALL.
 measure() { # points...
     local id e n h face
@@ -103,6 +117,12 @@ download() { # n
     printf '%s\n' "sys short 210" "serial FORM/SET/1" "serial JOB/RCV/OBSERV/$1" "serial ?" "serial ?"
 }
 
+# Job N in Zemf lines, a line for each "?".
+zemf() { # n
+    printf '%s\n' "sys short 210" "serial FORM/SET/0" "serial JOB/RCV/OBSERV/$1"
+    for _ in $(seq 40); do echo "serial ?"; done
+}
+
 case $case in
 new_job)
     BS=(770000000021)
@@ -113,11 +133,16 @@ earlier_job)
     steps=("$(set_station 1 770000000021)" "$(measure "$BETWEEN")" "$(new_job 2)" "$(send_known 2)"
         "$(set_station 2 "${BS[@]}")" "$(set_job RIGHT)" "$(measure "${POINTS[@]}")")
     pointsJob=1 pointsName=JOB1 setupJob=2 placed=("$BETWEEN" "${POINTS[@]}") ;;
+free_station | free_station_mixed)
+    TARGETS=(770000000021 770000000022 770000000023) BS=("${TARGETS[@]}")
+    if [ $case = free_station ]; then FACES=(2 2 2); else FACES=(1 2 1); fi
+    steps=("$(free_station)" "$(new_job 2)" "$(measure "${POINTS[@]}")")
+    pointsJob=2 pointsName=2 setupJob=1 placed=("${POINTS[@]}") ;;
 *) echo "FAILED: no case $case"; exit 1 ;;
 esac
 mapfile -t start < <(begin)
 mapfile -t walk <<< "$(printf '%s\n' "${steps[@]}")"
-mapfile -t texts < <(download $pointsJob; download $setupJob)
+mapfile -t texts < <(download $pointsJob; download $setupJob; [ -z "${TARGETS:-}" ] || { zemf $pointsJob; zemf $setupJob; })
 out=$(run "${start[@]}" "${walk[@]}" "${texts[@]}")
 [ -n "${DUMP:-}" ] && echo "$out" > "$DUMP"
 # The text of the n-th download (1: the points' job, 2: the set-up's).
@@ -142,6 +167,28 @@ for id in "${BS[@]}"; do
     check "back sight $id has its SLOPE row in the points' job, as in the set-up's ($own | $theirs)" \
         test -n "$own" -a "$own" = "$theirs"
 done
+
+# The free station's records go out of the points' job as out of its own:
+# its targets' MEAS rows and its station's FIX row in the text, their Zemf
+# lines.
+if [ -n "${TARGETS:-}" ]; then
+    points_of() { # text, id
+        sed -n 's/^serial> //p' <<< "$1" | awk -F, -v id="\"$2\"" '$2 ~ id && /(MEAS|FIX);$/ { $1 = ""; print }'
+    }
+    for id in "${TARGETS[@]}" $FST_STATION; do
+        own=$(points_of "$points" "$id")
+        theirs=$(points_of "$setup" "$id")
+        check "point $id has its rows in the points' job, as in the set-up's ($own | $theirs)" \
+            test -n "$own" -a "$own" = "$theirs"
+    done
+    zemf_lines() { # n-th download
+        text "$1" | grep -E '^serial> \*11' | grep -v -E "^serial> \*11\.\.\.0 +880000000"
+    }
+    own=$(zemf_lines 3)
+    theirs=$(zemf_lines 4)
+    check "the free station's Zemf lines from the points' job are those of the set-up's ($own | $theirs)" \
+        test "$(wc -l <<< "$own")" = ${#TARGETS[@]} -a "$own" = "$theirs"
+fi
 
 # A PC reducing the text: every point on its MEAS row and on its truth.
 result=$( { echo "TRUTH"; printf '%s\n' "${placed[@]}"; echo "TEXT"
