@@ -11,7 +11,12 @@
 #   in JOB1 and a point; then job 2 made and set, the known points sent
 #   there, set station on the same point again and an orientation on two
 #   other back sights in face II; then JOB1 set again from the job list and
-#   the points measured there.
+#   the points measured there;
+# - free_station, free_station_mixed: a free station on three known points
+#   in JOB1, every target in face II, or in faces I, II and I; then job 2
+#   made and set from TAC's job list, and the points measured there. Job 2
+#   holds the free station's block as JOB1 does: its targets' MEAS and FIX
+#   rows, its station's FIX row and its Zemf lines are JOB1's.
 # Each checks that the Pomu text of the job the points went to holds the
 # run: the back sights' FIX rows with their coordinates and their SLOPE
 # rows as the set-up's job sends them; and that a PC reducing the text as
