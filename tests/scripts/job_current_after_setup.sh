@@ -16,7 +16,7 @@
 #   in JOB1, every target in face II, or in faces I, II and I; then job 2
 #   made and set from TAC's job list, and the points measured there. Job 2
 #   holds the free station's block as JOB1 does: its targets' MEAS and FIX
-#   rows, its station's FIX row and its Zemf lines are JOB1's.
+#   rows, its station's FIX row, its Zemf and CSV lines are JOB1's.
 # Each checks that the Pomu text of the job the points went to holds the
 # run: the back sights' FIX rows with their coordinates and their SLOPE
 # rows as the set-up's job sends them; and that a PC reducing the text as
@@ -122,10 +122,18 @@ download() { # n
     printf '%s\n' "sys short 210" "serial FORM/SET/1" "serial JOB/RCV/OBSERV/$1" "serial ?" "serial ?"
 }
 
-# Job N in Zemf lines, a line for each "?".
+# Job N in Zemf lines, a line for each "?"; the transfer leaves job N
+# current.
 zemf() { # n
     printf '%s\n' "sys short 210" "serial FORM/SET/0" "serial JOB/RCV/OBSERV/$1"
     for _ in $(seq 40); do echo "serial ?"; done
+}
+# Every job (DNLD's Job "*") through docs/examples/csv.frt, stored as format
+# 3 as the README says: DNLD, down to Format, RIGHT to CSV, SEND.
+csv() {
+    printf '%s\n' "sys short 210" "serial FORM/SND/3"
+    sed 's/^/serial /' "$(dirname "$0")/../../docs/examples/csv.frt"
+    printf '%s\n' "key 4 DOWN DOWN RIGHT F1" "run 3000" "key ESC"
 }
 
 case $case in
@@ -147,10 +155,11 @@ free_station | free_station_mixed)
 esac
 mapfile -t start < <(begin)
 mapfile -t walk <<< "$(printf '%s\n' "${steps[@]}")"
-mapfile -t texts < <(download $pointsJob; download $setupJob; [ -z "${TARGETS:-}" ] || { zemf $pointsJob; zemf $setupJob; })
+mapfile -t texts < <(download $pointsJob; download $setupJob; [ -z "${TARGETS:-}" ] || { zemf $pointsJob; zemf $setupJob; csv; })
 out=$(run "${start[@]}" "${walk[@]}" "${texts[@]}")
 [ -n "${DUMP:-}" ] && echo "$out" > "$DUMP"
-# The text of the n-th download (1: the points' job, 2: the set-up's).
+# The text of the n-th download (1: the points' job, 2: the set-up's; a free
+# station's Zemf lines of the same, 3 and 4, and the CSV of every job, 5).
 text() { awk -v n="$1" '/^short 210 = / { m++; next } m == n' <<< "$out"; }
 points=$(text 1)
 setup=$(text 2)
@@ -175,7 +184,7 @@ done
 
 # The free station's records go out of the points' job as out of its own:
 # its targets' MEAS rows and its station's FIX row in the text, their Zemf
-# lines.
+# and CSV lines.
 if [ -n "${TARGETS:-}" ]; then
     points_of() { # text, id
         sed -n 's/^serial> //p' <<< "$1" | awk -F, -v id="\"$2\"" '$2 ~ id && /(MEAS|FIX);$/ { $1 = ""; print }'
@@ -193,6 +202,12 @@ if [ -n "${TARGETS:-}" ]; then
     theirs=$(zemf_lines 4)
     check "the free station's Zemf lines from the points' job are those of the set-up's ($own | $theirs)" \
         test "$(wc -l <<< "$own")" = ${#TARGETS[@]} -a "$own" = "$theirs"
+    # JOB1's lines, then job 2's.
+    lines=$(text 5 | grep -E '^serial> 77000000002[0-9],')
+    own=$(tail -n +$((${#TARGETS[@]} + 1)) <<< "$lines")
+    theirs=$(head -n ${#TARGETS[@]} <<< "$lines")
+    check "the free station's CSV lines from the points' job are those of the set-up's ($own | $theirs)" \
+        test "$(wc -l <<< "$lines")" = $((2 * ${#TARGETS[@]})) -a "$own" = "$theirs"
 fi
 
 # A PC reducing the text: every point on its MEAS row and on its truth.
