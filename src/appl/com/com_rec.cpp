@@ -903,7 +903,6 @@ bool recordStationInForce(char i_applId, char i_subApplId, bool i_bHeaderFlag, F
     return writeStationInForce(i_applId, i_subApplId, i_bHeaderFlag, o_pStation);
 }
 
-
 } // namespace
 
 bool ensureStationRecord(char i_applId, char i_subApplId, FSAddressC& io_station)
