@@ -768,7 +768,8 @@ protected:
     // The free station on the three targets in face II, as the program
     // stores it: per target its known point before its first sight, the
     // first target's code (with its attributes) right after its sight, the
-    // second target measured again (the first reading deleted); then the
+    // last one's right before it, the second target measured again (the
+    // first reading deleted); then the
     // station in force, the result, the residuals, the orientation target,
     // sight and result.
     static void storeFreeStation(const char* i_pcJob)
@@ -781,19 +782,25 @@ protected:
             point.setHeight(t.height);
             point.setText1("STN-NORTH-1001");
             storeInJob(point, i_pcJob, 'i', 0);
-            if (&t == &TARGETS[1]) {
-                storeSight(i_pcJob, t.id, t.hz + 0.02, 0, true);
-            }
-            storeSight(i_pcJob, t.id, t.hz, 0, false);
-            if (&t == &TARGETS[0]) {
+            const auto storeCode = [&](FSCodeExtC::SideT i_side) {
                 FSCodeAttributesC attributes;
                 attributes.setAttribute(0, "OAK");
                 storeInJob(attributes, i_pcJob, 'i', 0);
                 FSCodeExtC code;
                 code.setPtId(t.id);
                 code.setCode("FENCE");
-                code.setMeasurementSide(FSCodeExtC::SIDE_AFTER);
+                code.setMeasurementSide(i_side);
                 storeInJob(code, i_pcJob, 'i', 0);
+            };
+            if (&t == &TARGETS[1]) {
+                storeSight(i_pcJob, t.id, t.hz + 0.02, 0, true);
+            }
+            if (&t == &TARGETS[2]) {
+                storeCode(FSCodeExtC::SIDE_BEFORE);
+            }
+            storeSight(i_pcJob, t.id, t.hz, 0, false);
+            if (&t == &TARGETS[0]) {
+                storeCode(FSCodeExtC::SIDE_AFTER);
             }
         }
         FSStationC station;
@@ -845,6 +852,10 @@ protected:
         std::vector<RecS> expected;
         for (const TargetS& t : TARGETS) {
             expected.emplace_back(FSItemC::FS_FST_POINT);
+            if (&t == &TARGETS[2]) {
+                expected.emplace_back(FSItemC::FS_ATTRIBUTES);
+                expected.emplace_back(FSItemC::FS_POINT_CODE);
+            }
             expected.emplace_back(FSItemC::FS_MEASUREMENT, 0, false, t.id);
             if (&t == &TARGETS[0]) {
                 expected.emplace_back(FSItemC::FS_ATTRIBUTES);
@@ -941,7 +952,16 @@ TEST_F(FreeStationCopyTest, ANewJobTakesTheFreeStationsBlockAsItsJobHoldsIt)
         EXPECT_DOUBLE_EQ(there.m_dNorth, here.m_dNorth);
         EXPECT_DOUBLE_EQ(there.m_dHeight, here.m_dHeight);
         EXPECT_DOUBLE_EQ(hzOnSetCircle(own), hzOnSetCircle(copy));
-        EXPECT_EQ(ownPointCode(own.getRecId()).isValid(), ownPointCode(copy.getRecId()).isValid());
+        FSCodeExtC ownCode;
+        FSCodeExtC copiedCode;
+        const bool bCoded = ownCode.restore(ownPointCode(own.getRecId()));
+        ASSERT_EQ(bCoded, copiedCode.restore(ownPointCode(copy.getRecId())));
+        if (bCoded) {
+            EXPECT_STREQ("FENCE", copiedCode.getCode());
+            FSCodeAttributesC attributes;
+            ASSERT_TRUE(attributes.restore(copiedCode.getAttributesRecId()));
+            EXPECT_STREQ("OAK", attributes.getAttrib(0));
+        }
     }
     FSMeasurementC point;
     ASSERT_TRUE(point.restore(lastOfType("POINTS", FSItemC::FS_MEASUREMENT)));
