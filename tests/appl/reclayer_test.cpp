@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_ppm.h"
 #include "appl/com/com_ptidhold.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
@@ -20,8 +22,11 @@
 #include "appl/com/com_zeroset.h"
 #include "appl/com/cse_data.h"
 #include "box_fixture.h"
+#include "ioa/fstlink.h"
 #include "lib_fld/blockman.h"
+#include "lib_fld/fsstream.h"
 #include "lib_fld/fs_code.h"
+#include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fact.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_index.h"
@@ -717,6 +722,352 @@ TEST_F(OrientationRunCopyTest, WithoutTheRunTheJobGetsTheLayersOwnOrientation)
         FSOriTargetC target;
         ASSERT_TRUE(target.restore(lastOfType("POINTS", FSItemC::FS_ORI_TARGET)));
         EXPECT_FALSE(target.getEast() < HUGE_VAL);
+    }
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A free station stored in one job, then another job made current: the job
+// takes the free station's whole block as its job holds it (known points,
+// target sights with the code beside one, its station, result, residuals,
+// orientation target, sight and result), and no station of its own before
+// it. The free station's sights stand before its station and are read
+// from the station after them: a block cut short, or put after a station
+// record of the job, would put them under another station.
+class FreeStationCopyTest : public OrientationRunCopyTest {
+protected:
+    static constexpr const char* FREE_STATION_JOB = "FREE-STN";
+    struct TargetS {
+        const char* id;
+        double east;
+        double north;
+        double height;
+        double hz;
+    };
+    static constexpr TargetS TARGETS[] = {
+        {"BS-SOUTH-2002", 2612101.004, 1234221.317, 450.125, 0.8810},
+        {"KP-EAST-3003", 2612790.455, 1234601.020, 461.870, 2.4402},
+        {"KP-WEST-4004", 2611980.120, 1234910.554, 452.300, 4.1217},
+    };
+    static constexpr double ORIENTATION = 3.1902;
+
+    static void storeSight(const char* i_pcJob, const char* i_pcId, double i_hz, char i_subApplId, bool i_bDeleted)
+    {
+        FSMeasurementC sight;
+        sight.setPtId(i_pcId);
+        sight.setHz(i_hz);
+        sight.setV(V);
+        sight.setSlopeDist(SLOPE);
+        sight.setReflectorHeight(REFLECTOR);
+        sight.setIsDistanceAvailable(true);
+        sight.setCorrFlag173(true);
+        storeInJob(sight, i_pcJob, 'i', i_subApplId);
+        if (i_bDeleted) {
+            ASSERT_TRUE(sight.logDelete());
+        }
+    }
+    // The free station on the three targets in face II, as the program
+    // stores it: per target its known point before its first sight, the
+    // first target's code (with its attributes) right after its sight, the
+    // last one's right before it, the second target measured again (the
+    // first reading deleted); then the
+    // station in force, the result, the residuals, the orientation target,
+    // sight and result.
+    static void storeFreeStation(const char* i_pcJob)
+    {
+        for (const TargetS& t : TARGETS) {
+            FSFstPointC point;
+            point.setPtId(t.id);
+            point.setEast(t.east);
+            point.setNorth(t.north);
+            point.setHeight(t.height);
+            point.setText1("STN-NORTH-1001");
+            storeInJob(point, i_pcJob, 'i', 0);
+            const auto storeCode = [&](FSCodeExtC::SideT i_side) {
+                FSCodeAttributesC attributes;
+                attributes.setAttribute(0, "OAK");
+                storeInJob(attributes, i_pcJob, 'i', 0);
+                FSCodeExtC code;
+                code.setPtId(t.id);
+                code.setCode("FENCE");
+                code.setMeasurementSide(i_side);
+                storeInJob(code, i_pcJob, 'i', 0);
+            };
+            if (&t == &TARGETS[1]) {
+                storeSight(i_pcJob, t.id, t.hz + 0.02, 0, true);
+            }
+            if (&t == &TARGETS[2]) {
+                storeCode(FSCodeExtC::SIDE_BEFORE);
+            }
+            storeSight(i_pcJob, t.id, t.hz, 0, false);
+            if (&t == &TARGETS[0]) {
+                storeCode(FSCodeExtC::SIDE_AFTER);
+            }
+        }
+        FSStationC station;
+        station.setPtId("STN-NORTH-1001");
+        station.setEast(2612345.678);
+        station.setNorth(1234567.891);
+        station.setHeight(456.789);
+        station.setInstrumentHeight(1.55);
+        storeInJob(station, i_pcJob, 'i', 0);
+        FSFstResultC result;
+        result.setValue1(0.0012);
+        result.setValue2(0.0009);
+        result.setValue3(0.0021);
+        result.setValue4(0.0015);
+        storeInJob(result, i_pcJob, 'i', 0);
+        for (const TargetS& t : TARGETS) {
+            FSFstResidualC residual;
+            residual.setPtId(t.id);
+            storeInJob(residual, i_pcJob, 'i', 0);
+        }
+        FSOriTargetC target;
+        target.setPtId(TARGETS[0].id);
+        target.setEast(TARGETS[0].east);
+        target.setNorth(TARGETS[0].north);
+        target.setHeight(TARGETS[0].height);
+        storeInJob(target, i_pcJob, 'i', 0);
+        storeSight(i_pcJob, TARGETS[0].id, TARGETS[0].hz, 'g', false);
+        FSOrientationResultC orientation;
+        orientation.setPtId(TARGETS[0].id);
+        orientation.setHzOrientation(AZIMUTH);
+        orientation.setValue3(ORIENTATION);
+        orientation.setValue4(0.0003);
+        orientation.setFace(false);
+        orientation.setFlag(0);
+        orientation.setValue2(3);
+        storeInJob(orientation, i_pcJob, 'i', 0);
+    }
+    // The free station's job with a point measured before the free station.
+    void freeStationJob()
+    {
+        setText(913, FREE_STATION_JOB);
+        s_pointId = WStringC("P1");
+        record('d');
+        storeFreeStation(FREE_STATION_JOB);
+    }
+    // The block as the job holds it after a job's first corrections.
+    static std::vector<RecS> block()
+    {
+        std::vector<RecS> expected;
+        for (const TargetS& t : TARGETS) {
+            expected.emplace_back(FSItemC::FS_FST_POINT);
+            if (&t == &TARGETS[2]) {
+                expected.emplace_back(FSItemC::FS_ATTRIBUTES);
+                expected.emplace_back(FSItemC::FS_POINT_CODE);
+            }
+            expected.emplace_back(FSItemC::FS_MEASUREMENT, 0, false, t.id);
+            if (&t == &TARGETS[0]) {
+                expected.emplace_back(FSItemC::FS_ATTRIBUTES);
+                expected.emplace_back(FSItemC::FS_POINT_CODE);
+            }
+        }
+        for (const int type : {FSItemC::FS_STATION, FSItemC::FS_FST_RESULT, FSItemC::FS_FST_RESIDUAL,
+                               FSItemC::FS_FST_RESIDUAL, FSItemC::FS_FST_RESIDUAL, FSItemC::FS_ORI_TARGET}) {
+            expected.emplace_back(type);
+        }
+        expected.emplace_back(FSItemC::FS_MEASUREMENT, 'g', false, TARGETS[0].id);
+        expected.emplace_back(FSItemC::FS_ORIENTATION_RESULT);
+        return expected;
+    }
+    static std::vector<RecS> newJobWithBlock(const char* i_pcPoint)
+    {
+        std::vector<RecS> expected{RecS(FSItemC::FS_JOB_INFO), RecS(FSItemC::FS_CORRECTIONS)};
+        for (const RecS& rec : block()) {
+            expected.push_back(rec);
+        }
+        expected.emplace_back(FSItemC::FS_MEASUREMENT, 0, false, i_pcPoint);
+        return expected;
+    }
+    // The live records of the job from the ordinal on, in order.
+    static std::vector<FSAddressC> liveFrom(const char* i_pcJob, int i_ordinal)
+    {
+        std::vector<FSAddressC> live;
+        const FSFileIndexC& index = FSFileIndexC::shared(i_pcJob, FSItemC::MEASUREMENT);
+        for (int n = i_ordinal; n < index.size(); ++n) {
+            if (!FSFileIndexC::isDeleted(index.address(n))) {
+                live.push_back(index.address(n));
+            }
+        }
+        return live;
+    }
+};
+
+TEST_F(FreeStationCopyTest, ANewJobTakesTheFreeStationsBlockAsItsJobHoldsIt)
+{
+    freeStationJob();
+    setText(913, "POINTS");
+    s_pointId = WStringC("A9");
+    record('d');
+    ASSERT_EQ(newJobWithBlock("A9"), records("POINTS"));
+    EXPECT_EQ("A10", pointId());
+
+    // Record for record as the free station's job holds it: the same type,
+    // fields, time stamp and ids.
+    const FSFileIndexC& source = FSFileIndexC::shared(FREE_STATION_JOB, FSItemC::MEASUREMENT);
+    const std::vector<FSAddressC> original = liveFrom(FREE_STATION_JOB, source.ofType(FSItemC::FS_FST_POINT).front());
+    const std::vector<FSAddressC> copied = liveFrom("POINTS", 2);
+    ASSERT_EQ(block().size(), original.size());
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::unique_ptr<FSItemC> pOriginal(FSRecordFactoryC::create(original[i]));
+        const std::unique_ptr<FSItemC> pCopy(FSRecordFactoryC::create(copied[i]));
+        ASSERT_TRUE(pOriginal != nullptr && pCopy != nullptr);
+        std::uint8_t a[FSItemC::FSMaxFSItemSize] = {};
+        std::uint8_t b[FSItemC::FSMaxFSItemSize] = {};
+        FSStreamC aOut = FSStreamC::writer(a, sizeof a);
+        FSStreamC bOut = FSStreamC::writer(b, sizeof b);
+        ASSERT_TRUE(pOriginal->write(aOut) && pCopy->write(bOut));
+        EXPECT_EQ(std::vector<std::uint8_t>(a, a + aOut.count()), std::vector<std::uint8_t>(b, b + bOut.count()));
+        const auto* pRecord = dynamic_cast<const FSRecordC*>(pCopy.get());
+        ASSERT_NE(nullptr, pRecord);
+        EXPECT_EQ('i', pRecord->getApplicationId());
+        EXPECT_EQ(runTime().getValue(), pRecord->getTimeStamp().getValue());
+    }
+
+    // The readers find the free station's set-up in the copy: its sights
+    // under the copied station and orientation, placed where the free
+    // station's job places them; the code beside its sight; the result on
+    // the copied station.
+    const FSAddressC station = lastOfType("POINTS", FSItemC::FS_STATION);
+    const FSAddressC result = lastOfType("POINTS", FSItemC::FS_ORIENTATION_RESULT);
+    FSOrientationResultC orientation;
+    ASSERT_TRUE(orientation.restore(result));
+    EXPECT_EQ(station, orientation.getStationRecId());
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        FSMeasurementC own;
+        FSMeasurementC copy;
+        if (FSItemC::getItemType(copied[i]) != FSItemC::FS_MEASUREMENT || !own.restore(original[i]) ||
+            !copy.restore(copied[i])) {
+            continue;
+        }
+        SCOPED_TRACE(copy.getPtId());
+        const StationLinkS link = stationLinkOf(copy);
+        EXPECT_EQ(station, link.m_station);
+        EXPECT_EQ(result, link.m_orientation);
+        const LinkedReductionS there = reduceUnderLinkedStation(own);
+        const LinkedReductionS here = reduceUnderLinkedStation(copy);
+        ASSERT_TRUE(there.m_dEast < HUGE_VAL);
+        EXPECT_DOUBLE_EQ(there.m_dEast, here.m_dEast);
+        EXPECT_DOUBLE_EQ(there.m_dNorth, here.m_dNorth);
+        EXPECT_DOUBLE_EQ(there.m_dHeight, here.m_dHeight);
+        EXPECT_DOUBLE_EQ(hzOnSetCircle(own), hzOnSetCircle(copy));
+        FSCodeExtC ownCode;
+        FSCodeExtC copiedCode;
+        const bool bCoded = ownCode.restore(ownPointCode(own.getRecId()));
+        ASSERT_EQ(bCoded, copiedCode.restore(ownPointCode(copy.getRecId())));
+        if (bCoded) {
+            EXPECT_STREQ("FENCE", copiedCode.getCode());
+            FSCodeAttributesC attributes;
+            ASSERT_TRUE(attributes.restore(copiedCode.getAttributesRecId()));
+            EXPECT_STREQ("OAK", attributes.getAttrib(0));
+        }
+    }
+    FSMeasurementC point;
+    ASSERT_TRUE(point.restore(lastOfType("POINTS", FSItemC::FS_MEASUREMENT)));
+    EXPECT_EQ(station, point.getStationRecId());
+    EXPECT_EQ(result, point.getOrientationRecId());
+
+    // The copy holds: the next point is recorded alone, and so is one in the
+    // free station's own job, and in the job again after another one.
+    const auto addsOnlyThePoint = [this](const char* i_pcJob) {
+        setText(913, i_pcJob);
+        const std::size_t before = records(i_pcJob).size();
+        record('d');
+        EXPECT_EQ(before + 1, records(i_pcJob).size()) << i_pcJob;
+    };
+    addsOnlyThePoint("POINTS");
+    addsOnlyThePoint(FREE_STATION_JOB);
+    setText(913, "OTHER");
+    record('d');
+    addsOnlyThePoint("POINTS");
+    std::vector<RecS> other = records("OTHER");
+    std::vector<RecS> expected = newJobWithBlock("A9");
+    ASSERT_FALSE(other.empty());
+    other.pop_back();
+    expected.pop_back();
+    EXPECT_EQ(expected, other) << "another job takes it as well";
+    EXPECT_DOUBLE_EQ(AZIMUTH, value(426));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A program's start records the station in force itself (recordStation),
+// then the orientation: the job takes the block there, and nothing else.
+TEST_F(FreeStationCopyTest, AProgramsStartTakesTheBlockInsteadOfAStationRecord)
+{
+    freeStationJob();
+    setText(913, "START");
+    show([](CommandC*&) {
+        EXPECT_TRUE(ensureCurrentJob());
+        EXPECT_TRUE(recordCorrections('d', 0, false));
+        EXPECT_TRUE(recordStation('d', 'f', false));
+        EXPECT_TRUE(ensureOrientationRecord('d', 'g', FSAddressC()));
+        return 0;
+    });
+    std::vector<RecS> expected = newJobWithBlock("");
+    expected.pop_back();
+    EXPECT_EQ(expected, records("START"));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// Sights measured under other corrections than those in force now: the
+// job takes the corrections they were measured under before them, and
+// those in force again after them, so that each distance keeps its ppm.
+TEST_F(FreeStationCopyTest, TheSightsKeepTheCorrectionsTheyWereMeasuredUnder)
+{
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(523, 79.0, false));
+    freeStationJob();
+    ASSERT_EQ(RC_OK, SPL_SetSysValue(523, -12.0, false));
+    setText(913, "POINTS");
+    s_pointId = WStringC("A9");
+    record('d');
+    std::vector<RecS> expected = newJobWithBlock("A9");
+    expected.insert(expected.begin() + 2, RecS(FSItemC::FS_CORRECTIONS));
+    expected.insert(expected.end() - 1, RecS(FSItemC::FS_CORRECTIONS));
+    ASSERT_EQ(expected, records("POINTS"));
+
+    FSMeasurementC own;
+    FSMeasurementC copy;
+    ASSERT_TRUE(own.restore(lastOfType(FREE_STATION_JOB, FSItemC::FS_MEASUREMENT)));
+    const FSFileIndexC& index = FSFileIndexC::shared("POINTS", FSItemC::MEASUREMENT);
+    ASSERT_TRUE(copy.restore(index.address(index.lastOfTypeBefore(FSItemC::FS_MEASUREMENT, index.size() - 1))));
+    EXPECT_STREQ(own.getPtId(), copy.getPtId());
+    EXPECT_DOUBLE_EQ(ppmFactorAt(own.getRecId()), ppmFactorAt(copy.getRecId()));
+    EXPECT_NE(ppmFactorAt(copy.getRecId()), ppmFactorAt(lastOfType("POINTS", FSItemC::FS_MEASUREMENT)));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// Without the free station that holds the set-up in force the job gets a
+// station record and the record layer's own orientation, as before.
+TEST_F(FreeStationCopyTest, WithoutTheFreeStationTheJobGetsItsOwnStation)
+{
+    struct CaseS {
+        const char* what;
+        std::function<void()> change;
+    };
+    const CaseS cases[] = {
+        {"the free station's job deleted", [] { ASSERT_TRUE(FSJobC::deleteJob(FREE_STATION_JOB)); }},
+        {"the free station's station deleted", [] {
+             FSStationC station;
+             ASSERT_TRUE(station.restore(lastOfType(FREE_STATION_JOB, FSItemC::FS_STATION)));
+             ASSERT_TRUE(station.logDelete());
+         }},
+        {"the instrument height changed since", [] { ASSERT_EQ(RC_OK, SPL_SetSysValue(88, 1.60, false)); }},
+        {"the orientation turned since", [] { ASSERT_EQ(RC_OK, SPL_SetSysValue(426, AZIMUTH + 0.0001, false)); }},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.what);
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        inForce();
+        freeStationJob();
+        c.change();
+        setText(913, "POINTS");
+        s_pointId = WStringC("A9");
+        record('d');
+        const std::vector<RecS> all = records("POINTS");
+        EXPECT_EQ(ownOrientation(true), fromLastStation("POINTS"));
+        EXPECT_EQ(6U, all.size());
     }
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }

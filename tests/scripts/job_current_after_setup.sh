@@ -11,7 +11,12 @@
 #   in JOB1 and a point; then job 2 made and set, the known points sent
 #   there, set station on the same point again and an orientation on two
 #   other back sights in face II; then JOB1 set again from the job list and
-#   the points measured there.
+#   the points measured there;
+# - free_station, free_station_mixed: a free station on three known points
+#   in JOB1, every target in face II, or in faces I, II and I; then job 2
+#   made and set from TAC's job list, and the points measured there. Job 2
+#   holds the free station's block as JOB1 does: its targets' MEAS and FIX
+#   rows, its station's FIX row, its Zemf and CSV lines are JOB1's.
 # Each checks that the Pomu text of the job the points went to holds the
 # run: the back sights' FIX rows with their coordinates and their SLOPE
 # rows as the set-up's job sends them; and that a PC reducing the text as
@@ -25,7 +30,7 @@ source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/pomu_pc.sh"
 
 E0=2512500.000 N0=5634700.000 H0=310.000 HI=1.550 HR=1.500 PPM=79
-STATION=1000200030004001
+STATION=1000200030004001 FST_STATION=1000200030004009
 KNOWN=("$STATION $E0 $N0 $H0" "770000000021 2512880.120 5634655.430 312.450"
     "770000000022 2512470.500 5635210.880 305.870" "770000000023 2512140.330 5634390.260 318.200")
 POINTS=("880000000101 2512535.210 5634688.770 309.420 1" "880000000102 2512461.900 5634741.150 310.880 2"
@@ -86,6 +91,20 @@ set_station() { # face, ids...
     [ $# -gt 1 ] && printf '%s\n' "key F3" "run 800"
     echo "key ESC ESC"
 }
+# A free station FST_STATION with the instrument height on the known points
+# TARGETS, each found in the job and measured with ALL in its face (FACES,
+# in the targets' order); STORE; back to the main menu.
+free_station() {
+    printf '%s\n' "key 2 5 F1" "key $(keys $FST_STATION) ENTER" "run 300" "key $(keys $HI) ENTER" "run 300" "key F3" \
+        "run 300"
+    local i
+    for i in "${!TARGETS[@]}"; do
+        [ "$i" = 0 ] || echo "key F4 F1"
+        printf '%s\n' "key $(keys "${TARGETS[$i]}") ENTER" "run 300" "key F2" "run 300" "key ENTER" "run 300" \
+            "$(sight $(known "${TARGETS[$i]}") "${FACES[$i]}")" "key F1" "run 800"
+    done
+    printf '%s\n' "key F3" "run 300" "key F4" "run 800" "key ESC"
+}
 # MEAS from the main menu: each point sighted and recorded with ALL.
 measure() { # points...
     local id e n h face
@@ -103,6 +122,20 @@ download() { # n
     printf '%s\n' "sys short 210" "serial FORM/SET/1" "serial JOB/RCV/OBSERV/$1" "serial ?" "serial ?"
 }
 
+# Job N in Zemf lines, a line for each "?"; the transfer leaves job N
+# current.
+zemf() { # n
+    printf '%s\n' "sys short 210" "serial FORM/SET/0" "serial JOB/RCV/OBSERV/$1"
+    for _ in $(seq 40); do echo "serial ?"; done
+}
+# Every job (DNLD's Job "*") through docs/examples/csv.frt, stored as format
+# 3 as the README says: DNLD, down to Format, RIGHT to CSV, SEND.
+csv() {
+    printf '%s\n' "sys short 210" "serial FORM/SND/3"
+    sed 's/^/serial /' "$(dirname "$0")/../../docs/examples/csv.frt"
+    printf '%s\n' "key 4 DOWN DOWN RIGHT F1" "run 3000" "key ESC"
+}
+
 case $case in
 new_job)
     BS=(770000000021)
@@ -113,14 +146,20 @@ earlier_job)
     steps=("$(set_station 1 770000000021)" "$(measure "$BETWEEN")" "$(new_job 2)" "$(send_known 2)"
         "$(set_station 2 "${BS[@]}")" "$(set_job RIGHT)" "$(measure "${POINTS[@]}")")
     pointsJob=1 pointsName=JOB1 setupJob=2 placed=("$BETWEEN" "${POINTS[@]}") ;;
+free_station | free_station_mixed)
+    TARGETS=(770000000021 770000000022 770000000023) BS=("${TARGETS[@]}")
+    if [ $case = free_station ]; then FACES=(2 2 2); else FACES=(1 2 1); fi
+    steps=("$(free_station)" "$(new_job 2)" "$(measure "${POINTS[@]}")")
+    pointsJob=2 pointsName=2 setupJob=1 placed=("${POINTS[@]}") ;;
 *) echo "FAILED: no case $case"; exit 1 ;;
 esac
 mapfile -t start < <(begin)
 mapfile -t walk <<< "$(printf '%s\n' "${steps[@]}")"
-mapfile -t texts < <(download $pointsJob; download $setupJob)
+mapfile -t texts < <(download $pointsJob; download $setupJob; [ -z "${TARGETS:-}" ] || { zemf $pointsJob; zemf $setupJob; csv; })
 out=$(run "${start[@]}" "${walk[@]}" "${texts[@]}")
 [ -n "${DUMP:-}" ] && echo "$out" > "$DUMP"
-# The text of the n-th download (1: the points' job, 2: the set-up's).
+# The text of the n-th download (1: the points' job, 2: the set-up's; a free
+# station's Zemf lines of the same, 3 and 4, and the CSV of every job, 5).
 text() { awk -v n="$1" '/^short 210 = / { m++; next } m == n' <<< "$out"; }
 points=$(text 1)
 setup=$(text 2)
@@ -142,6 +181,34 @@ for id in "${BS[@]}"; do
     check "back sight $id has its SLOPE row in the points' job, as in the set-up's ($own | $theirs)" \
         test -n "$own" -a "$own" = "$theirs"
 done
+
+# The free station's records go out of the points' job as out of its own:
+# its targets' MEAS rows and its station's FIX row in the text, their Zemf
+# and CSV lines.
+if [ -n "${TARGETS:-}" ]; then
+    points_of() { # text, id
+        sed -n 's/^serial> //p' <<< "$1" | awk -F, -v id="\"$2\"" '$2 ~ id && /(MEAS|FIX);$/ { $1 = ""; print }'
+    }
+    for id in "${TARGETS[@]}" $FST_STATION; do
+        own=$(points_of "$points" "$id")
+        theirs=$(points_of "$setup" "$id")
+        check "point $id has its rows in the points' job, as in the set-up's ($own | $theirs)" \
+            test -n "$own" -a "$own" = "$theirs"
+    done
+    zemf_lines() { # n-th download
+        text "$1" | grep -E '^serial> \*11' | grep -v -E "^serial> \*11\.\.\.0 +880000000"
+    }
+    own=$(zemf_lines 3)
+    theirs=$(zemf_lines 4)
+    check "the free station's Zemf lines from the points' job are those of the set-up's ($own | $theirs)" \
+        test "$(wc -l <<< "$own")" = ${#TARGETS[@]} -a "$own" = "$theirs"
+    # JOB1's lines, then job 2's.
+    lines=$(text 5 | grep -E '^serial> 77000000002[0-9],')
+    own=$(tail -n +$((${#TARGETS[@]} + 1)) <<< "$lines")
+    theirs=$(head -n ${#TARGETS[@]} <<< "$lines")
+    check "the free station's CSV lines from the points' job are those of the set-up's ($own | $theirs)" \
+        test "$(wc -l <<< "$lines")" = $((2 * ${#TARGETS[@]})) -a "$own" = "$theirs"
+fi
 
 # A PC reducing the text: every point on its MEAS row and on its truth.
 result=$( { echo "TRUTH"; printf '%s\n' "${placed[@]}"; echo "TEXT"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "appl/com/com_sysval.h"
 #include "appl/com/com_zeroset.h"
 #include "appl/com/cse_data.h"
+#include "lib_fld/fs_fact.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_index.h"
 #include "lib_fld/fs_stn.h"
@@ -592,57 +594,6 @@ bool holdsStationInForce(const FSStationC& i_record)
            isNear(i_record.getInstrHeight(), stored(SYS_INSTRUMENT_HEIGHT), STATION_TOLERANCE);
 }
 
-} // namespace
-
-bool ensureStationRecord(char i_applId, char i_subApplId, FSAddressC& io_station)
-{
-    const SysTextS job(SYS_CURRENT_JOB);
-    const FSAddressC last = lastOfType(job.m_sz, FSItemC::FS_STATION);
-    if (!last.isValid()) {
-        return recordStation(i_applId, i_subApplId, true);
-    }
-    FSStationC record;
-    if (record.restore(last) && holdsStationInForce(record)) {
-        io_station = last;
-        return true;
-    }
-    return writeStationRecord(i_applId, i_subApplId, false);
-}
-
-bool recordStation(char i_applId, char i_subApplId, bool i_bHeaderFlag)
-{
-    if (SysTextS(SYS_STATION_ID).m_sz[0] == '\0') {
-        writeTextValue(SYS_STATION_ID, "0");
-        writeTextValue(SYS_STATION_CODE, "");
-    }
-    if (!(stored(SYS_STATION_EAST) < HUGE_VAL) || !(stored(SYS_STATION_NORTH) < HUGE_VAL)) {
-        for (const std::uint16_t id : {SYS_STATION_EAST, SYS_STATION_NORTH, SYS_STATION_HEIGHT}) {
-            writeDoubleValue(id, 0.0);
-        }
-    }
-    return writeStationRecord(i_applId, i_subApplId, i_bHeaderFlag);
-}
-
-bool writeStationRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag)
-{
-    if (!toJob()) {
-        return true;
-    }
-    const SysTextS job(SYS_CURRENT_JOB);
-    FSStationC record;
-    stamp(record, i_applId, i_subApplId, job.m_sz);
-    record.setPtId(SysTextS(SYS_STATION_ID).m_sz);
-    const StationPlaceS place = recordedStationPlace();
-    record.setEast(place.m_east);
-    record.setNorth(place.m_north);
-    record.setHeight(place.m_height);
-    record.setInstrumentHeight(stored(SYS_INSTRUMENT_HEIGHT));
-    record.setCode(SysTextS(SYS_STATION_CODE).m_sz);
-    return storeOrShow(record, i_bHeaderFlag);
-}
-
-namespace {
-
 // The records of the orientation run that stored the result at the
 // address, in their order: the back sights' targets and their live
 // measurements (sub-application 103) stored before it, back to the record
@@ -683,17 +634,132 @@ std::vector<FSAddressC> runOf(const FSAddressC& i_result)
     return run;
 }
 
+// The nearest live record of the type before the ordinal; -1 when there is
+// none.
+int liveBefore(const FSFileIndexC& i_index, std::uint8_t i_type, int i_ordinal)
+{
+    for (int n = i_index.lastOfTypeBefore(i_type, i_ordinal); n >= 0; n = i_index.lastOfTypeBefore(i_type, n)) {
+        if (!FSFileIndexC::isDeleted(i_index.address(n))) {
+            return n;
+        }
+    }
+    return -1;
+}
+
+// A record of the free-station program.
+template <class RecordT>
+bool isFreeStationRecord(const FSAddressC& i_address)
+{
+    RecordT record;
+    return record.restore(i_address) && record.getApplicationId() == static_cast<std::uint8_t>(ApplIdFreeStation);
+}
+
+// The run of a set-up that a job lacks, copied into it as its job holds it.
+struct SetUpRunS {
+    // In the order they were stored, the run's result last.
+    std::vector<FSAddressC> records;
+    // A free station's whole block, its station record among them: its
+    // sights stand before the station and are read from it by their place.
+    bool bFreeStation = false;
+    // The corrections record its first sight was measured under.
+    FSAddressC corrections;
+};
+
+// The block the free station that stored the result at the address left
+// in its job, in its order: before its station record (back to the station
+// before it) its known points, its target sights and the code records
+// (with their attributes) stored beside them; then everything from its
+// station to the result: the station, the free station's result and
+// residuals, the orientation target, sight and result. Corrections stored
+// between its records go with them, and the one in force at its first
+// record is noted. Deleted records stay behind. Empty when the result has
+// no station of the free station before it.
+SetUpRunS freeStationBlockOf(const FSAddressC& i_result)
+{
+    SetUpRunS block;
+    block.bFreeStation = true;
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    const char* const pFileName = pFBM != nullptr ? pFBM->getFileName(i_result) : nullptr;
+    FSOrientationResultC result;
+    if (pFileName == nullptr || !result.restore(i_result)) {
+        return block;
+    }
+    const FSFileIndexC& index = FSFileIndexC::shared(pFileName, FSItemC::MEASUREMENT);
+    const int self = index.ordinalOf(i_result);
+    const int station = index.ordinalOf(result.getStationRecId());
+    if (self < 0 || station < 0 || FSFileIndexC::isDeleted(index.address(station)) ||
+        !isFreeStationRecord<FSStationC>(index.address(station))) {
+        return block;
+    }
+    std::vector<int> ordinals;
+    for (int n = liveBefore(index, FSItemC::FS_STATION, station) + 1; n < station; ++n) {
+        const FSAddressC address = index.address(n);
+        if (FSFileIndexC::isDeleted(address)) {
+            continue;
+        }
+        FSMeasurementC::SearchFieldsT fields;
+        switch (index.type(n)) {
+        case FSItemC::FS_FST_POINT:
+            if (isFreeStationRecord<FSFstPointC>(address)) {
+                ordinals.push_back(n);
+            }
+            break;
+        case FSItemC::FS_CORRECTIONS:
+            if (!ordinals.empty()) {
+                ordinals.push_back(n);
+            }
+            break;
+        case FSItemC::FS_MEASUREMENT:
+            // A sight of the free station; an orientation sight here is that
+            // of the station before it.
+            if (index.searchFields(n, fields) &&
+                fields.nApplicationId == static_cast<std::uint8_t>(ApplIdFreeStation) &&
+                fields.nSubApplicationId != static_cast<std::uint8_t>(ApplIdOrientation)) {
+                ordinals.push_back(n);
+                const FSAddressC code = ownPointCode(address);
+                int c = code.isValid() ? index.ordinalOf(code) : -1;
+                if (c >= 0) {
+                    ordinals.push_back(c);
+                    while (index.type(--c) == FSItemC::FS_ATTRIBUTES) {
+                        if (!FSFileIndexC::isDeleted(index.address(c))) {
+                            ordinals.push_back(c);
+                        }
+                    }
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    for (int n = station; n <= self; ++n) {
+        if (!FSFileIndexC::isDeleted(index.address(n))) {
+            ordinals.push_back(n);
+        }
+    }
+    std::sort(ordinals.begin(), ordinals.end());
+    ordinals.erase(std::unique(ordinals.begin(), ordinals.end()), ordinals.end());
+    const int corrections = liveBefore(index, FSItemC::FS_CORRECTIONS, ordinals.front());
+    if (corrections >= 0) {
+        block.corrections = index.address(corrections);
+    }
+    for (const int n : ordinals) {
+        block.records.push_back(index.address(n));
+    }
+    return block;
+}
+
 // The run that set the orientation in force from the station in force, for
 // a job that holds none: the newest orientation result of the instrument's
 // jobs that holds that orientation, whose station record holds that station
-// and that has a run before it, with that run (its result last). A result
-// the record layer wrote for the circle in force has none. Empty when the
-// job holds such a run itself (the station set again after its set-up), or
-// when there is none: its job was deleted, or a program set the circle
-// without a run.
-std::vector<FSAddressC> runInForce(const char* i_pcJobName)
+// and that has a run before it, with that run (its result last); for a free
+// station its whole block. A result the record layer wrote for the circle
+// in force has none. Empty when the job holds such a run itself (the
+// station set again after its set-up), or when there is none: its job was
+// deleted, or a program set the circle without a run.
+SetUpRunS runInForce(const char* i_pcJobName)
 {
-    std::vector<FSAddressC> newest;
+    SetUpRunS newest;
     std::uint32_t newestTime = 0;
     FSJobIteratorC jobs;
     jobs.setWrap(false);
@@ -713,14 +779,16 @@ std::vector<FSAddressC> runInForce(const char* i_pcJobName)
                 !holdsStationInForce(station)) {
                 continue;
             }
-            // A free station's sights stand before its station record and
-            // are read from it: a copy after the new job's station would
-            // stand for sights of that station. Its job keeps them alone.
-            if (result.getApplicationId() == ApplIdFreeStation) {
-                break;
+            SetUpRunS run;
+            if (result.getApplicationId() == static_cast<std::uint8_t>(ApplIdFreeStation)) {
+                run = freeStationBlockOf(address);
+            } else {
+                run.records = runOf(address);
+                if (!run.records.empty()) {
+                    run.records.push_back(address);
+                }
             }
-            std::vector<FSAddressC> run = runOf(address);
-            if (run.empty()) {
+            if (run.records.empty()) {
                 continue;
             }
             if (std::strcmp(pcJob, i_pcJobName) == 0) {
@@ -730,8 +798,7 @@ std::vector<FSAddressC> runInForce(const char* i_pcJobName)
             // older than any other.
             const std::uint32_t time = result.getTimeStamp().getValue();
             const std::uint32_t known = time == DateTimeC::INVALID_TIME ? 0 : time;
-            if (newest.empty() || known > newestTime) {
-                run.push_back(address);
+            if (newest.records.empty() || known > newestTime) {
                 newest = std::move(run);
                 newestTime = known;
             }
@@ -742,40 +809,139 @@ std::vector<FSAddressC> runInForce(const char* i_pcJobName)
 }
 
 // A copy of the record at the address into the job: the same fields, time
-// stamp, application and sub-application ids.
-template <class RecordT>
-bool copyInto(const FSAddressC& i_address, const char* i_pcJobName)
+// stamp, application and sub-application ids. Its address into o_pCopy.
+bool copyInto(const FSAddressC& i_address, const char* i_pcJobName, FSAddressC* o_pCopy = nullptr)
 {
-    RecordT record;
-    return record.restore(i_address) && record.setJobName(i_pcJobName) && record.store();
+    const std::unique_ptr<FSItemC> pItem(FSRecordFactoryC::create(i_address));
+    auto* const pRecord = dynamic_cast<FSRecordC*>(pItem.get());
+    if (pRecord == nullptr || !pRecord->setJobName(i_pcJobName) || !pRecord->store()) {
+        return false;
+    }
+    if (o_pCopy != nullptr) {
+        *o_pCopy = pRecord->getRecId();
+    }
+    return true;
+}
+
+bool sameCorrections(const FSAddressC& i_a, const FSAddressC& i_b)
+{
+    FSCorrectionsC a;
+    FSCorrectionsC b;
+    if (!a.restore(i_a) || !b.restore(i_b) || a.getEdmMode() != b.getEdmMode() ||
+        a.getPrismType() != b.getPrismType()) {
+        return false;
+    }
+    for (int i = 1; i <= FSCorrectionsC::NUM_VALUES; ++i) {
+        if (!isNear(a.getValue(i), b.getValue(i), CORRECTIONS_TOLERANCE)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The run copied into the job in the order it was stored, so that the job
-// holds the back sights that set the orientation it records under.
-bool copyRun(const std::vector<FSAddressC>& i_run, const char* i_pcJobName)
+// holds the sights that set the orientation it records under. A free
+// station's sights take the corrections they were measured under, when the
+// job's last ones are others, and the job the corrections in force again
+// after them. The copied station record's address into o_pStation.
+bool copyRun(const SetUpRunS& i_run, const char* i_pcJobName, char i_applId, char i_subApplId,
+             FSAddressC* o_pStation)
 {
     bool bOk = true;
-    for (const FSAddressC& address : i_run) {
-        switch (FSItemC::getItemType(address)) {
-        case FSItemC::FS_ORI_TARGET:
-            bOk = bOk && copyInto<FSOriTargetC>(address, i_pcJobName);
-            break;
-        case FSItemC::FS_MEASUREMENT:
-            bOk = bOk && copyInto<FSMeasurementC>(address, i_pcJobName);
-            break;
-        default:
-            bOk = bOk && copyInto<FSOrientationResultC>(address, i_pcJobName);
-            break;
+    bool bCorrections = false;
+    if (i_run.corrections.isValid() &&
+        !sameCorrections(i_run.corrections, lastOfType(i_pcJobName, FSItemC::FS_CORRECTIONS))) {
+        bOk = copyInto(i_run.corrections, i_pcJobName);
+        bCorrections = true;
+    }
+    for (const FSAddressC& address : i_run.records) {
+        const std::uint8_t type = FSItemC::getItemType(address);
+        bCorrections = bCorrections || type == FSItemC::FS_CORRECTIONS;
+        FSAddressC copy;
+        bOk = bOk && copyInto(address, i_pcJobName, &copy);
+        if (bOk && type == FSItemC::FS_STATION && o_pStation != nullptr) {
+            *o_pStation = copy;
         }
     }
     if (!bOk) {
         ErrMsg6040C box;
         box.runModal();
+        return false;
     }
-    return bOk;
+    return !bCorrections || lastCorrectionsMatch() || writeCorrectionsRecord(i_applId, i_subApplId, false);
+}
+
+// The station in force into the current job. Where a free station in
+// another job set it, and the job holds none of it, the job takes that
+// free station's block instead of a record of its own: the free station's
+// sights are read from the station record after them.
+bool writeStationInForce(char i_applId, char i_subApplId, bool i_bHeaderFlag, FSAddressC* o_pStation)
+{
+    if (toJob()) {
+        const SysTextS job(SYS_CURRENT_JOB);
+        const SetUpRunS run = runInForce(job.m_sz);
+        if (run.bFreeStation) {
+            return copyRun(run, job.m_sz, i_applId, i_subApplId, o_pStation);
+        }
+    }
+    return writeStationRecord(i_applId, i_subApplId, i_bHeaderFlag);
+}
+
+// A station record of the station values made whole first, or the free
+// station's block that set them.
+bool recordStationInForce(char i_applId, char i_subApplId, bool i_bHeaderFlag, FSAddressC* o_pStation)
+{
+    if (SysTextS(SYS_STATION_ID).m_sz[0] == '\0') {
+        writeTextValue(SYS_STATION_ID, "0");
+        writeTextValue(SYS_STATION_CODE, "");
+    }
+    if (!(stored(SYS_STATION_EAST) < HUGE_VAL) || !(stored(SYS_STATION_NORTH) < HUGE_VAL)) {
+        for (const std::uint16_t id : {SYS_STATION_EAST, SYS_STATION_NORTH, SYS_STATION_HEIGHT}) {
+            writeDoubleValue(id, 0.0);
+        }
+    }
+    return writeStationInForce(i_applId, i_subApplId, i_bHeaderFlag, o_pStation);
 }
 
 } // namespace
+
+bool ensureStationRecord(char i_applId, char i_subApplId, FSAddressC& io_station)
+{
+    const SysTextS job(SYS_CURRENT_JOB);
+    const FSAddressC last = lastOfType(job.m_sz, FSItemC::FS_STATION);
+    if (!last.isValid()) {
+        return recordStationInForce(i_applId, i_subApplId, true, &io_station);
+    }
+    FSStationC record;
+    if (record.restore(last) && holdsStationInForce(record)) {
+        io_station = last;
+        return true;
+    }
+    return writeStationInForce(i_applId, i_subApplId, false, &io_station);
+}
+
+bool recordStation(char i_applId, char i_subApplId, bool i_bHeaderFlag)
+{
+    return recordStationInForce(i_applId, i_subApplId, i_bHeaderFlag, nullptr);
+}
+
+bool writeStationRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag)
+{
+    if (!toJob()) {
+        return true;
+    }
+    const SysTextS job(SYS_CURRENT_JOB);
+    FSStationC record;
+    stamp(record, i_applId, i_subApplId, job.m_sz);
+    record.setPtId(SysTextS(SYS_STATION_ID).m_sz);
+    const StationPlaceS place = recordedStationPlace();
+    record.setEast(place.m_east);
+    record.setNorth(place.m_north);
+    record.setHeight(place.m_height);
+    record.setInstrumentHeight(stored(SYS_INSTRUMENT_HEIGHT));
+    record.setCode(SysTextS(SYS_STATION_CODE).m_sz);
+    return storeOrShow(record, i_bHeaderFlag);
+}
 
 bool ensureOrientationRecord(char i_applId, char i_subApplId, const FSAddressC& i_station)
 {
@@ -788,9 +954,9 @@ bool ensureOrientationRecord(char i_applId, char i_subApplId, const FSAddressC& 
     // run that set it, so that a reduction of the job's own observations
     // finds its back sights.
     if (toJob()) {
-        const std::vector<FSAddressC> run = runInForce(job.m_sz);
-        if (!run.empty()) {
-            return copyRun(run, job.m_sz);
+        const SetUpRunS run = runInForce(job.m_sz);
+        if (!run.records.empty()) {
+            return copyRun(run, job.m_sz, i_applId, i_subApplId, nullptr);
         }
     }
     if (!last.isValid()) {

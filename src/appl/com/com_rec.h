@@ -139,15 +139,28 @@ bool ensureCorrectionsRecordInJob(char i_applId, char i_subApplId);
 bool recordCorrections(char i_applId, char i_subApplId, bool i_bHeaderFlag);
 
 // Reuses the last station record of the job (its address into io_station)
-// when it matches the station values, else writes a new one.
+// when it matches the station values, else writes the station in force as
+// recordStation does (its address into io_station when it is a free
+// station's).
 bool ensureStationRecord(char i_applId, char i_subApplId, FSAddressC& io_station);
 // A station record of the station values, made whole first: an unnamed
-// station is "0", one without position lies at 0, 0, 0.
+// station is "0", one without position lies at 0, 0, 0. Where a free
+// station stored in another job set the station and the orientation in
+// force, and the job holds no such free station, the job takes a copy of
+// that free station's block instead (its known points, its sights with the
+// codes beside them, its station, result, residuals and orientation, ids
+// and time stamps unchanged): its sights are read from the station after
+// them, and a text of the job holds its run.
 bool recordStation(char i_applId, char i_subApplId, bool i_bHeaderFlag);
+// A station record of the station values as they are, for a program that
+// records the station it set itself.
 bool writeStationRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag);
 
 // Keeps the last orientation of the job when it matches the instrument's
-// and belongs to the station in use, else writes new orientation records.
+// and belongs to the station in use, else copies the run that set it from
+// the job that holds it (a set orientation's back sights and result, a
+// free station's block), or writes new orientation records where no job
+// holds one.
 bool ensureOrientationRecord(char i_applId, char i_subApplId, const FSAddressC& i_station);
 // The orientation target (type 6) and the orientation result (type 7).
 bool writeOrientationRecords(char i_applId, char i_subApplId, bool i_bHeaderFlag, double i_value3);
