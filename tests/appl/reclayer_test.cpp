@@ -518,7 +518,9 @@ protected:
     // The station in force and a set orientation's run on the back sight,
     // as set orientation started from TAC stores it: the target, a reading
     // taken again (the first one deleted), the result and a residual.
-    static void storeRun(const char* i_pcJob)
+    // With i_bLeftBefore a set orientation left before its SET stands
+    // between the station and the run: its target and a reading of its own.
+    static void storeRun(const char* i_pcJob, bool i_bLeftBefore = false)
     {
         FSStationC station;
         station.setPtId("STN-NORTH-1001");
@@ -527,6 +529,21 @@ protected:
         station.setHeight(456.789);
         station.setInstrumentHeight(1.55);
         storeInJob(station, i_pcJob, 'n', 's');
+        if (i_bLeftBefore) {
+            FSOriTargetC left;
+            left.setPtId("BS-EAST-3003");
+            left.setEast(2612601.5);
+            left.setNorth(1234610.25);
+            left.setHeight(452.0);
+            storeInJob(left, i_pcJob, 'n', 'g');
+            FSMeasurementC reading;
+            reading.setPtId("BS-EAST-3003");
+            reading.setHz(2.2);
+            reading.setV(1.6);
+            reading.setSlopeDist(260.0);
+            reading.setIsDistanceAvailable(true);
+            storeInJob(reading, i_pcJob, 'n', 'g');
+        }
         FSOriTargetC target;
         target.setPtId("BS-SOUTH-2002");
         target.setEast(2612101.004);
@@ -577,7 +594,8 @@ protected:
     {
         return {RecS(FSItemC::FS_STATION, 0, true), RecS(FSItemC::FS_ORI_TARGET, 'g'),
                 RecS(FSItemC::FS_MEASUREMENT, 'g', false, "BS-SOUTH-2002"),
-                RecS(FSItemC::FS_ORIENTATION_RESULT, 'g'), RecS(FSItemC::FS_MEASUREMENT, 0, false, "A9")};
+                RecS(FSItemC::FS_ORIENTATION_RESULT, 'g'), RecS(FSItemC::FS_ORI_RESIDUAL, 'g'),
+                RecS(FSItemC::FS_MEASUREMENT, 0, false, "A9")};
     }
     static std::vector<RecS> ownOrientation(bool i_bFlag)
     {
@@ -639,6 +657,21 @@ TEST_F(OrientationRunCopyTest, ANewJobTakesTheRunThatSetTheOrientationAsItStands
     record('d');
     EXPECT_EQ(before + 1, records("POINTS").size());
     EXPECT_DOUBLE_EQ(AZIMUTH, value(426));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A set orientation left just before the run: its target and reading were
+// never the run's and stay in their own job.
+TEST_F(OrientationRunCopyTest, AnOrientationLeftBeforeTheRunIsNotCopiedWithIt)
+{
+    setText(913, "SET-UP");
+    record('d');
+    storeRun("SET-UP", true);
+
+    setText(913, "POINTS");
+    s_pointId = WStringC("A9");
+    record('d');
+    EXPECT_EQ(copiedRun(), fromLastStation("POINTS"));
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 

@@ -16,6 +16,7 @@
 #include "appl/com/com_sysval.h"
 #include "appl/com/com_zeroset.h"
 #include "appl/com/cse_data.h"
+#include "ioa/orirun.h"
 #include "lib_fld/fs_fact.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_index.h"
@@ -595,42 +596,58 @@ bool holdsStationInForce(const FSStationC& i_record)
 }
 
 // The records of the orientation run that stored the result at the
-// address, in their order: the back sights' targets and their live
-// measurements (sub-application 103) stored before it, back to the record
-// that began the set-up (its station, an earlier result, a measurement of
-// another kind). What the run stored beside them (residuals, corrections,
-// deleted readings) is passed over. Empty when the result has no sight
-// before it: one the record layer wrote for the circle in force.
+// address, in their order: the target record of each of its back sights
+// (the nearest before its first sight), the sights the result used
+// (orientationRunSights: not those of an orientation left before it), the
+// result, and the residuals stored right after it, which name the run's
+// targets in the copy as in its own job. Empty when the result has no
+// sight: one the record layer wrote for the circle in force.
 std::vector<FSAddressC> runOf(const FSAddressC& i_result)
 {
-    std::vector<FSAddressC> run;
+    const std::vector<FSAddressC> sights = orientationRunSights(i_result);
     FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
     const char* const pFileName = pFBM != nullptr ? pFBM->getFileName(i_result) : nullptr;
-    if (pFileName == nullptr) {
-        return run;
+    if (sights.empty() || pFileName == nullptr) {
+        return {};
     }
     const FSFileIndexC& index = FSFileIndexC::shared(pFileName, FSItemC::MEASUREMENT);
-    bool bSight = false;
-    for (int n = index.ordinalOf(i_result) - 1; n >= 0; --n) {
-        const FSAddressC address = index.address(n);
-        const std::uint8_t type = index.type(n);
-        if (FSFileIndexC::isDeleted(address) || type == FSItemC::FS_ORI_RESIDUAL ||
-            type == FSItemC::FS_CORRECTIONS) {
+    const int self = index.ordinalOf(i_result);
+    std::vector<int> ordinals;
+    std::vector<std::string> ids;
+    for (const FSAddressC& sight : sights) {
+        const int n = index.ordinalOf(sight);
+        FSMeasurementC measurement;
+        if (n < 0 || !measurement.restore(sight)) {
+            return {};
+        }
+        ordinals.push_back(n);
+        const std::string id(measurement.getPtId(), strnlen(measurement.getPtId(), FSItemC::TEXT_SIZE));
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
             continue;
         }
-        FSMeasurementC::SearchFieldsT fields;
-        const bool bRunSight = type == FSItemC::FS_MEASUREMENT && index.searchFields(n, fields) &&
-                               fields.nSubApplicationId == FSMeasurementC::SUB_APPL_ORIENTATION;
-        if (type != FSItemC::FS_ORI_TARGET && !bRunSight) {
-            break;
+        ids.push_back(id);
+        for (int t = index.lastOfTypeBefore(FSItemC::FS_ORI_TARGET, n); t >= 0;
+             t = index.lastOfTypeBefore(FSItemC::FS_ORI_TARGET, t)) {
+            FSOriTargetC target;
+            if (!FSFileIndexC::isDeleted(index.address(t)) && target.restore(index.address(t)) &&
+                std::strncmp(target.getPtId(), id.c_str(), FSItemC::TEXT_SIZE) == 0) {
+                ordinals.push_back(t);
+                break;
+            }
         }
-        bSight = bSight || bRunSight;
-        run.push_back(address);
     }
-    if (!bSight) {
-        run.clear();
+    ordinals.push_back(self);
+    for (int n = self + 1; n < index.size() && index.type(n) == FSItemC::FS_ORI_RESIDUAL; ++n) {
+        if (!FSFileIndexC::isDeleted(index.address(n))) {
+            ordinals.push_back(n);
+        }
     }
-    std::reverse(run.begin(), run.end());
+    std::sort(ordinals.begin(), ordinals.end());
+    ordinals.erase(std::unique(ordinals.begin(), ordinals.end()), ordinals.end());
+    std::vector<FSAddressC> run;
+    for (const int n : ordinals) {
+        run.push_back(index.address(n));
+    }
     return run;
 }
 
@@ -691,13 +708,16 @@ SetUpRunS freeStationBlockOf(const FSAddressC& i_result)
         !isFreeStationRecord<FSStationC>(index.address(station))) {
         return block;
     }
+    // Its targets' sights (not those of a free station left before it) and
+    // its known points from the first target's on.
+    const std::vector<int> sights = freeStationTargetOrdinals(index, station);
+    const int first = sights.empty() ? station : liveBefore(index, FSItemC::FS_FST_POINT, sights.front());
     std::vector<int> ordinals;
-    for (int n = liveBefore(index, FSItemC::FS_STATION, station) + 1; n < station; ++n) {
+    for (int n = std::max(first, liveBefore(index, FSItemC::FS_STATION, station) + 1); n < station; ++n) {
         const FSAddressC address = index.address(n);
         if (FSFileIndexC::isDeleted(address)) {
             continue;
         }
-        FSMeasurementC::SearchFieldsT fields;
         switch (index.type(n)) {
         case FSItemC::FS_FST_POINT:
             if (isFreeStationRecord<FSFstPointC>(address)) {
@@ -710,11 +730,8 @@ SetUpRunS freeStationBlockOf(const FSAddressC& i_result)
             }
             break;
         case FSItemC::FS_MEASUREMENT:
-            // A sight of the free station; an orientation sight here is that
-            // of the station before it.
-            if (index.searchFields(n, fields) &&
-                fields.nApplicationId == static_cast<std::uint8_t>(ApplIdFreeStation) &&
-                fields.nSubApplicationId != static_cast<std::uint8_t>(ApplIdOrientation)) {
+            // One of its targets' sights, with its code.
+            if (std::binary_search(sights.begin(), sights.end(), n)) {
                 ordinals.push_back(n);
                 const FSAddressC code = ownPointCode(address);
                 int c = code.isValid() ? index.ordinalOf(code) : -1;
@@ -784,9 +801,6 @@ SetUpRunS runInForce(const char* i_pcJobName)
                 run = freeStationBlockOf(address);
             } else {
                 run.records = runOf(address);
-                if (!run.records.empty()) {
-                    run.records.push_back(address);
-                }
             }
             if (run.records.empty()) {
                 continue;
