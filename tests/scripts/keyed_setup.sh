@@ -54,7 +54,9 @@ ksSight() { # E0 N0 H0 hi hr E N H [ppm [prism constant]]
 # mode (F4 switches it while the text is edited), its key pressed once for
 # the first letter it bears, twice for the second..., and taken when the
 # key's time window closes. A text that starts with a letter opens the
-# editor with a digit and clears it (CLR). ENTER is left to the caller.
+# editor with a digit and clears it (CLR). The editor keeps its mode for the
+# next entry, so a text that ends in a letter switches back to digits.
+# ENTER is left to the caller.
 ksText() { # text
     local text=$1 letters=0 i c k n
     local -a keys=(0 1 2 3 4 5 6 7 8 9)
@@ -78,4 +80,5 @@ ksText() { # text
         *) echo "ksText: no key for '$c'" >&2; return 1 ;;
         esac
     done
+    [ $letters = 0 ] || printf '%s\n' "key F4"
 }
