@@ -84,14 +84,16 @@ near "recorded distance scaled by the ppm in force" "$hd" "$(awk -v p="$ppm" 'BE
 near "shown and recorded E agree after scaling" "${e:-0}" "$(value "$out" 81)" 0.0005
 near "shown and recorded N agree after scaling" "${n:-0}" "$(value "$out" 82)" 0.0005
 
-# 3. Offsets in TAC: 0.500 along the sight, 0.250 to the right, -0.100 in
-# height for the next point; the record is the offset point.
+# 3. Offsets in TAC, typed on the offset page: 0.500 along the sight, 0.250
+# to the right, -0.100 in height for the next point; the record is the
+# offset point.
 OFF_E=2600100.000 OFF_N=1200050.000 OFF_H=449.000
 offset_point=$(awk -v e0=$E0 -v n0=$N0 -v e=$OFF_E -v n=$OFF_N -v h=$OFF_H 'BEGIN {
     az = atan2(e - e0, n - n0)
     printf "%.4f %.4f %.4f", e + 0.5 * sin(az) + 0.25 * cos(az), n + 0.5 * cos(az) - 0.25 * sin(az), h - 0.1 }')
 out=$(run "${setup[@]}" "key ESC ESC" "key 2 1" "key F1" "key 2 0 0 1 ENTER" "run 300" "sys short 204 5" \
-    "sys double 570 0.25" "sys double 571 0.5" "sys double 572 -0.1" "key USER" widgets "key F2" \
+    "key USER" "key DOWN" "key 0 . 5 ENTER" "run 300" "key 0 . 2 5 ENTER" "run 300" "key + 0 . 1 ENTER" "run 300" \
+    widgets "key F2" \
     "sys short 168" "sys short 214" "measure $(observe $OFF_E $OFF_N $OFF_H)" "key REC1" "run 800" \
     "sys short 168" "${export_points[@]}")
 check "the offsets are on for one point" grep -qxF 'short 214 = 1' <<< "$out"
