@@ -453,6 +453,9 @@ TEST_F(SetStationTest, AHeightTransferEitherSetsTheStationOrBringsTheHeightBack)
     // What the result dialog does on storing, with an instrument height
     // corrected in the transfer's station dialog.
     data.m_procResult.setInstrumentHeight(1.62);
+    // The reflector height typed on the transfer's target page, which puts
+    // it in force at once.
+    setDouble(87, 2.05);
     ASSERT_TRUE(HgtResultDlgC::storeStationHeight(data, 48.25, data.m_stationId));
     EXPECT_EQ(3.0, value(86)) << "the station in force is untouched";
     EXPECT_EQ("P1", text(912));
@@ -464,6 +467,7 @@ TEST_F(SetStationTest, AHeightTransferEitherSetsTheStationOrBringsTheHeightBack)
     EXPECT_EQ(100.0, value(84));
     EXPECT_EQ(48.25, value(86)) << "the transferred height is committed";
     EXPECT_NEAR(1.62, value(88), 1e-9) << "with the instrument height it was computed with";
+    EXPECT_EQ(2.05, value(87)) << "the reflector height of the transfer's sights stays in force";
     FSJobItemIteratorC stations;
     stations.addTypeFilter(FSItemC::FS_STATION);
     stations.init(JOB);

@@ -8,11 +8,12 @@ driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
 
-# Two measurements recorded, then the data manager's measurement search.
+# Two measurements recorded, the first one's id typed on the measuring page,
+# then the data manager's measurement search.
 run() {
-    printf '%s\n' "package $package" "sys short 30 1" "sys short 76 0" "sys short 205 1" "sys string 11 M1" \
-        "sys short 222 1" start "key 1" "measure 100 90 12.345 1 0" "key REC1" "measure 120 90 10 1 0" \
-        "key REC1" "key ESC" "key 3 3" "$@" | "$driver" 2>> "$work/err.txt" |
+    printf '%s\n' "package $package" "sys short 30 1" "sys short 76 0" "sys short 205 1" \
+        "sys short 222 1" start "key 1" "key 3 0 5 1 2 0 0 4 1 0 0 1 ENTER" "run 300" "measure 100 90 12.345 1 0" \
+        "key REC1" "measure 120 90 10 1 0" "key REC1" "key ESC" "key 3 3" "$@" | "$driver" 2>> "$work/err.txt" |
         grep -v -E '^([#.]{280}|beep .*|MgrApplC)$' | tr '\n' '|'
 }
 expect() { # description, expected, script lines...

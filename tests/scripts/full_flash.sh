@@ -118,7 +118,9 @@ full_case "stake-out: the box on recording" 'StakeOutApplC 4100 6040|StakeOutApp
     "key 2 F2" "key F1" "run 1000" "key F4 F3" "key DOWN DOWN DOWN" "key 1 2 . 5 ENTER" "run 400" "key F1" \
     "measure 100 100 20 1 0" "key F1" "key F2" stack "key F1" stack
 full_case "remote height: the box for the reference, the id stays" 'RehApplC 5200 6040|' \
-    "sys string 11 R1" "key 2 6" "key F1" "measure 0 90 20 1 0" "key F1" stack
+    "key 2 6" "key F1" "key 4 0 7 1 0 0 5 0 0 0 1 ENTER" "run 300" "measure 0 90 20 1 0" "key F1" stack \
+    "sys string 11"
+check "... the typed 40710050001 still the next id" grep -qx 'string 11 = 40710050001' "$work/case.txt"
 full_case "area: the box for a corner" 'AreaC 4900 6040|AreaC 4900|' \
     "sys short 205 1" "key 2 4 F1" "measure 0 100 10 1 0" "key REC1" stack "key F1" stack
 full_case "construction: the box for the start point" 'ConstructionApplC 9520 6040|' \
@@ -130,9 +132,9 @@ full_case "COGO: the traverse's point gets the box" 'COGOApplC 11081 6040|COGOAp
     "key F1" "run 800" "key DOWN" "key 0" "${enter[@]}" "key 1 0" "${enter[@]}" "key F2" "key 7" "${enter[@]}" \
     "key F1" stack "key F1" stack
 full_case "reference line: the box for base point 1, the id stays" 'RefLineApplC 5500 6040|RefLineApplC 5500|' \
-    "sys short 205 1" "sys string 11 P1" "key 2 7 F1" "run 800" "key F1" "measure 0 100 10 1 0" "key REC1" stack \
-    "key F1" stack "sys string 11"
-check "... P1 still the next id" grep -qx 'string 11 = P1' "$work/case.txt"
+    "sys short 205 1" "key 2 7 F1" "run 800" "key F1" "key 4 0 7 1 0 0 6 0 0 0 1 ENTER" "run 300" \
+    "measure 0 100 10 1 0" "key REC1" stack "key F1" stack "sys string 11"
+check "... the typed 40710060001 still the next id" grep -qx 'string 11 = 40710060001' "$work/case.txt"
 full_case "traverse: its settings cannot be stored, and no station is occupied without them" \
     'TraverseApplC 12440 6040|TraverseApplC 12410|TraverseApplC 12410 12775|' \
     "sys short 205 1" "key 2" "key F4 F4 F4 F2" "key F1" "key 1" "key UP" "key 2" "${enter[@]}" "key F4" \

@@ -42,7 +42,7 @@ shown() { # output, widget id
 }
 
 # The atmosphere and the scale applied in the EDM set-up, the prism constant
-# 0, records to the job, the reflector height; a job and the known points.
+# 0, records to the job; a job and the known points.
 pomu=("serial FORM/SET/1" "serial JOB/SND/COORD/1" "serial HEADER" "serial 	VERSION 1.20" "serial 	UNITS"
     "serial 		ANGULAR DMS" "serial 		LINEAR  METRE" "serial 	END UNITS" "serial END HEADER" "serial DATABASE"
     "serial 	POINTS(PointNo, PointID, East, North, Elevation, Code, Date, CLASS)"
@@ -50,7 +50,7 @@ pomu=("serial FORM/SET/1" "serial JOB/SND/COORD/1" "serial HEADER" "serial 	VERS
     "serial 		2,	\"$TWR\",	$ET,	$NT,	$HT,	\"\",	,	FIX;"
     "serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')")
 start=("package $package" "sys short 30 0" "sys short 205 1" "sys double 531 955" "sys double 532 28" start
-    "sys short 130 0" "sys double 58 0" "sys short 76 0" "sys double 87 $HR" "key 5" "key 3" "key F4 F2"
+    "sys short 130 0" "sys double 58 0" "sys short 76 0" "key 5" "key 3" "key F4 F2"
     "key 0 . 9 9 9 6 ENTER" "run 500" "key F3" "key F4" "key F3" "run 1600" "key ESC"
     "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}")
 out=$(run "${start[@]}" "sys double 522")
@@ -71,14 +71,18 @@ observe() { # E N H face
         if (face == 2) { az += pi; if (az >= 2 * pi) az -= 2 * pi; v = 2 * pi - v }
         printf "%.10f %.10f %.6f 1 0 rad\n", az, v, sd }'
 }
-# The tower chosen by FIND, ALL on the face I sight; FACE, the telescope
-# turned, ALL on the face II sight; STORE and NEW on the existing-height
-# question.
-transfer=("key $(keys $TWR) ENTER" "run 300" "key F4 F2" "run 300" "key F1" "run 300" "key F4 F4 F4"
+# The tower chosen by FIND and the reflector height typed on the page (the
+# focus back on Target no., two lines above it).
+tower=("key $(keys $TWR) ENTER" "run 300" "key F4 F2" "run 300" "key F1" "run 300" "key DOWN DOWN"
+    "key $(keys $HR) ENTER" "run 300")
+# ALL on the face I sight; FACE, the telescope turned, ALL on the face II
+# sight; STORE and NEW on the existing-height question.
+transfer=("${tower[@]}" "key F4 F4 F4"
     "measure $(observe $ET $NT $HT 1)" "key F1" "run 800" "key F2" "run 300" "measure $(observe $ET $NT $HT 2)"
     "run 300" "measure $(observe $ET $NT $HT 2)" "key F1" "run 800" "key F4" "run 300" "key F1" "run 800")
-# Measure & record of the same two sights.
-recorded=("sys short 222 4" "sys string 11 $TMR" "key 1" "measure $(observe $ET $NT $HT 1)" "key REC1" "run 800"
+# Measure & record of the same two sights, the first one's id typed (the
+# reflector height the transfer's).
+recorded=("sys short 222 4" "key 1" "key $(keys $TMR) ENTER" "run 300" "measure $(observe $ET $NT $HT 1)" "key REC1" "run 800"
     "measure $(observe $ET $NT $HT 2)" "key REC1" "run 800" "key ESC")
 export_job=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?")
 zemf=("sys short 135 0" "serial FORM/SET/0" "key 4" "key F1" "run 3000" "key ESC")
@@ -193,8 +197,7 @@ for sight in "0 0" "1 1283" "1 1290" "1 1292"; do
     # Code 1292 shows its box as the sight comes in.
     closed=()
     [ $rc = 1292 ] && closed=("key ESC" "run 300")
-    out=$(run "${start[@]}" "${set_station[@]}" "key $(keys $TWR) ENTER" "run 300" "key F4 F2" "run 300" "key F1" \
-        "run 300" "key F4 F4 F4" "measure $failed" stack "${closed[@]}" "key F1" "run 300" stack "key ESC" "run 300" \
+    out=$(run "${start[@]}" "${set_station[@]}" "${tower[@]}" "key F4 F4 F4" "measure $failed" stack "${closed[@]}" "key F1" "run 300" stack "key ESC" "run 300" \
         "key F2" "run 300" stack "key ESC" "run 300" stack "key ESC ESC ESC ESC ESC" "run 300" "${export_job[@]}")
     [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.$rc"
     boxes=$(grep -oE '^HgtApplC 5020 [0-9]+' <<< "$out" | awk '{ print $3 }' | tr '\n' ' ')

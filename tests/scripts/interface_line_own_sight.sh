@@ -23,6 +23,7 @@ source "$(dirname "$0")/keyed_setup.sh"
 
 keys() { sed 's/./& /g; s/ $//' <<< "$1"; }
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
+# HR is the start-up reflector height: nobody types it.
 E0=2512500.000 N0=5634700.000 H0=310.000 HI=1.600 HR=1.500
 STN=1000200030004001 BS="1000200030004002 2512880.120 5634655.430 312.450"
 # The station and a back sight 380 m east of it sent from the PC with the
@@ -78,7 +79,7 @@ read -r hz211 v211 sd211 <<< "$(planSight $E0 $N0 $H0 $HI $HR 2512521.300 563470
 read -r hz212 v212 _ <<< "$(planSight $E0 $N0 $H0 $HI $HR 2512480.000 5634695.000 309.000 0)"
 merWalk() { # to, names
     local IFS=$'\n'
-    printf '%s\n' $(station) "sys double 87 $HR" \
+    printf '%s\n' $(station) \
         "key 1" $(settings "$1" "$2") "key 2 1 1 ENTER" "measure $hz211 $v211 $sd211 1 0 rad" "key F2" "run 800" \
         "key F3" "run 800" "measure $hz212 $v212 0 0 0 rad" "sys short 160" "key F3" "run 800"
 }
@@ -141,9 +142,9 @@ read -r hzT vT sdT <<< "$(planSight $E0 $N0 $H0 $HI $HR $ET $NT $HT 0)"
 remoteV() { planSight $E0 $N0 $H0 $HI 0 $ET $NT "$(awk -v h=$HT -v r="$1" 'BEGIN { printf "%.3f", h + r }')" 0 | cut -d' ' -f2; }
 rehWalk() { # to, names
     local IFS=$'\n'
-    printf '%s\n' $(station) "sys double 87 $HR" \
-        "sys string 11 REHREF1" "key 2 6 F1" "run 500" $(settings "$1" "$2") "measure $hzT $vT $sdT 1 0 rad" "key F1" \
-        "run 800" "measure $hzT $(remoteV 4.317) 0 0 0 rad" "run 300" "key F1" "run 1000" \
+    printf '%s\n' $(station) \
+        "key 2 6 F1" "run 500" $(ksText REHREF1) "key ENTER" "run 300" $(settings "$1" "$2") \
+        "measure $hzT $vT $sdT 1 0 rad" "key F1" "run 800" "measure $hzT $(remoteV 4.317) 0 0 0 rad" "run 300" "key F1" "run 1000" \
         "measure $hzT $(remoteV 61.5) 0 0 0 rad" "run 300" "key F1" "run 1000"
 }
 for names in obs c; do
@@ -159,7 +160,7 @@ done
 # distance's sight, and so does the line.
 stoWalk() { # to, names
     local IFS=$'\n'
-    printf '%s\n' $(station) "sys double 87 $HR" \
+    printf '%s\n' $(station) \
         "key 2" "key F2" "key F1" "run 1000" $(settings "$1" "$2") "key F4 F3" "key 8 1 5 ENTER" "run 400" \
         "key DOWN DOWN" "key 3 1 2 . 5 ENTER" "run 400" "key F1" "run 400" "measure $hzA $vA $sdA 1 0 rad" \
         "key F1" "run 800" "measure $hzF $vF 0 0 0 rad" "run 300" "key F2" "run 1000"
@@ -181,7 +182,7 @@ fstTarget() { printf '%s\n' "key $(keys "$1") ENTER" "run 300" "key F3" "key DOW
     "key $(keys "$3") ENTER" "run 300" "key $(keys "$4") ENTER" "run 300" "key F1" "run 800"; }
 fstWalk() { # to, names
     local IFS=$'\n'
-    printf '%s\n' "sys double 87 $HR" "key 2 5" "key F1" "key $(keys $STN) ENTER" "run 300" "key $(keys $HI) ENTER" \
+    printf '%s\n' "key 2 5" "key F1" "key $(keys $STN) ENTER" "run 300" "key $(keys $HI) ENTER" \
         "run 300" "key F3" \
         $(fstTarget 7001 $EA $NA $HA) $(settings "$1" "$2") "measure $hzA0 $vA0 $sdA0 1 0 rad" "key F1" "run 800" \
         "key F4 F1" $(fstTarget 7002 $EB $NB $HB) "measure $hzB $vB $sdB 1 0 rad" "key F1" "run 800" \

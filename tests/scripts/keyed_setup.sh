@@ -49,3 +49,36 @@ ksSight() { # E0 N0 H0 hi hr E N H [ppm [prism constant]]
     planSight "$1" "$2" "$3" "$4" "$5" "$6" "$7" "$8" "${9:-0}" |
         awk -v pc="${10:-0}" '{ printf "measure %.12f %.12f %.6f 1 0 rad\n", $1, $2, $3 - pc }'
 }
+# The keys that type a text into a point id field as the keyboard has it:
+# digits, "." and "-" (the sign key) as they stand; a letter in the letter
+# mode (F4 switches it while the text is edited), its key pressed once for
+# the first letter it bears, twice for the second..., and taken when the
+# key's time window closes. A text that starts with a letter opens the
+# editor with a digit and clears it (CLR). The editor keeps its mode for the
+# next entry, so a text that ends in a letter switches back to digits.
+# ENTER is left to the caller.
+ksText() { # text
+    local text=$1 letters=0 i c k n
+    local -a keys=(0 1 2 3 4 5 6 7 8 9)
+    local -a bears=("" STU VWX YZ JKL MNO PQR ABC DEF GHI)
+    case ${text:0:1} in [A-Z]) printf '%s\n' "key 0" "key F3" ;; esac
+    for ((i = 0; i < ${#text}; i++)); do
+        c=${text:i:1}
+        case $c in
+        [A-Z])
+            [ $letters = 1 ] || { printf '%s\n' "key F4"; letters=1; }
+            for k in "${keys[@]}"; do
+                n=${bears[k]%%"$c"*}
+                [ "$n" != "${bears[k]}" ] && break
+            done
+            printf 'key'; for ((n = ${#n} + 1; n > 0; n--)); do printf ' %s' "$k"; done
+            printf '\n%s\n' "run 900" ;;
+        [0-9.-])
+            [ $letters = 0 ] || { printf '%s\n' "key F4"; letters=0; }
+            [ "$c" = - ] && c=+
+            printf '%s\n' "key $c" ;;
+        *) echo "ksText: no key for '$c'" >&2; return 1 ;;
+        esac
+    done
+    [ $letters = 0 ] || printf '%s\n' "key F4"
+}

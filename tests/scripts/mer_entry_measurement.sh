@@ -12,11 +12,13 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
 ES=2612480.125 NS=1187355.250 HS=287.400 HI=1.570 HR=1.300
 EA=2612653.210 NA=1187102.884 HA=301.615
 EB=2612211.547 NB=1187590.032 HB=276.058
 ID_A=STN7TARGETA
+STN=2026121400000001
 ID_B=2026121400000017
 
 # No prism constant: the slope distance posted is the one recorded.
@@ -24,10 +26,15 @@ read -r hz_a v_a sd_a <<< "$(trueSight $ES $NS $HS $HI $HR $EA $NA $HA 0)"
 read -r hz_b v_b sd_b <<< "$(trueSight $ES $NS $HS $HI $HR $EB $NB $HB 0)"
 
 keys() { sed 's/./& /g' <<< "$1"; }
-setup=("package $package" "sys short 30 1" "sys short 76 0" start "sys double 58 0"
-    "sys double 84 $ES" "sys double 85 $NS" "sys double 86 $HS" "sys double 88 $HI" "sys double 87 $HR"
-    "sys string 11 $ID_A" "key 1" "measure $hz_a $v_a $sd_a 1 0 rad" "key F1" "run 800"
-    "key $(keys $ID_B)" "measure $hz_b $v_b $sd_b 1 0 rad" widgets)
+# The station from the PC, set up by keys with the instrument height; on
+# the measuring page the reflector height typed in R.ht (ENTER takes the
+# focus on to Code, UP UP back to Pt ID) and A's id typed, A by ALL.
+mapfile -t station < <(ksJob; ksKnown "$STN $ES $NS $HS"; ksSetStation $STN $HI)
+mapfile -t idA < <(ksText $ID_A)
+before=("package $package" "sys short 30 1" "sys short 76 0" start "sys double 58 0" "${station[@]}"
+    "key 1" "key DOWN" "key $(keys $HR) ENTER" "run 300" "key UP UP" "${idA[@]}" "key ENTER" "run 300"
+    "measure $hz_a $v_a $sd_a 1 0 rad" "key F1" "run 800")
+setup=("${before[@]}" "key $(keys $ID_B)" "measure $hz_b $v_b $sd_b 1 0 rad" widgets)
 download=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?")
 # The data manager's view of the job's last measurement, all three pages.
 manager=("key ESC" "key 3 3" "key F1" widgets "key PAGE" widgets "key PAGE" widgets)
@@ -74,7 +81,7 @@ CASES
 # again on that ENTER, before the sight has been taken in. ALL right behind
 # the ENTER still records B's sight, its ground 0.150 m lower, under the id
 # that followed A's.
-out=$(run "${setup[@]:0:15}" "key DOWN" "key 1 . 4 5 0" "measure $hz_b $v_b $sd_b 1 0 rad" "key ENTER F1" "run 800" \
+out=$(run "${before[@]}" "key DOWN" "key 1 . 4 5 0" "measure $hz_b $v_b $sd_b 1 0 rad" "key ENTER F1" "run 800" \
     "${download[@]}")
 point=$(grep -P '^serial> \t\t\d+,\t"[^"]*",\t\d+\.\d+,.*MEAS;$' <<< "$out" | tail -1 | tr -d '",;' | awk '{ print $3, $4, $5, $6 }')
 read -r id e n h <<< "$point"

@@ -11,8 +11,11 @@ source "$(dirname "$0")/check.sh"
 # The driver's output after starting with the given settings, beeps and
 # frames left out, joined by |.
 run() {
-    printf '%s\n' "package $package" "sys short 30 1" "sys short 76 0" "sys short 205 1" "sys string 11 1" "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$' | tr '\n' '|'
+    printf '%s\n' "package $package" "sys short 30 1" "sys short 76 0" "sys short 205 1" "$@" |
+        "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$' | tr '\n' '|'
 }
+# The point id typed on the measuring page as it opens.
+typedId=("key 2 0 2 6 1 2 1 5 0 0 0 0 0 1 0 1 ENTER" "run 300")
 expect() { # description, expected, script lines...
     local what=$1 expected=$2; shift 2
     local got; got=$(run "$@")
@@ -26,11 +29,11 @@ expect "layout setting 3 opens page 500, 7 opens page 300" \
     'MgrApplC|MeasRecC 500|MgrApplC|MeasRecC 300|' \
     "sys short 222 3" start "key 1" stack "key ESC" "sys short 222 7" "key 1" stack
 expect "the record key with a measurement records and advances the point id" \
-    'MgrApplC|MeasRecC 300|string 11 = 2|' \
-    "sys short 222 1" start "key 1" "measure 100 90 12.345 1 0" "key REC1" stack "sys string 11"
+    'MgrApplC|MeasRecC 300|string 11 = 2026121500000102|' \
+    "sys short 222 1" start "key 1" "${typedId[@]}" "measure 100 90 12.345 1 0" "key REC1" stack "sys string 11"
 expect "with 205 = 2 the record key measures only" \
-    'string 11 = 1|' \
-    "sys short 222 1" "sys short 205 2" start "key 1" "measure 100 90 12.345 1 0" "key REC1" "sys string 11"
+    'string 11 = 2026121500000101|' \
+    "sys short 222 1" "sys short 205 2" start "key 1" "${typedId[@]}" "measure 100 90 12.345 1 0" "key REC1" "sys string 11"
 expect "softkey 600 switches the page and stores layout 4" \
     'MgrApplC|MeasRecC 600|short 222 = 4|' \
     "sys short 222 1" start "key 1" "key F4 F4 F4 F1" stack "sys short 222"

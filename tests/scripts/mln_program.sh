@@ -10,9 +10,9 @@ package=$2
 source "$(dirname "$0")/check.sh"
 
 # The stacks and point ids after the program was started (line 3 of the
-# program menu) with point id 17, joined by |; frames and beeps left out.
+# program menu), joined by |; frames and beeps left out.
 walk() {
-    printf '%s\n' "package $package" "sys short 30 1" "sys string 11 17" start "key 2 3" "$@" |
+    printf '%s\n' "package $package" "sys short 30 1" start "key 2 3" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$' | grep -v '^MgrApplC$' | tr '\n' '|'
 }
 expect() { # description, expected, script lines...
@@ -30,10 +30,12 @@ for destination in 0 1; do
 done
 expect "the softkeys choose the mode" 'MlnApplC 4610|MlnApplC 4670|' "key F1 F1" stack "key ESC F1 F2" stack
 
+# The first point's id typed in its dialog as it opens.
+typedId=("key 2 0 2 6 1 2 1 5 0 0 0 0 1 0 1 7 ENTER" "run 300")
 # With value 205 = 1 the record key measures and records (ALL).
-radial=("sys short 205 1" "key F1 F2")
-expect "radial: three second points from the centre 17, each line stored" \
-    'MlnApplC 4670|MlnApplC 4700|string 11 = 18|MlnApplC 4750 4770|string 11 = 19|MlnApplC 4750|MlnApplC 4700|MlnApplC 4750 4770|string 11 = 20|MlnApplC 4700|MlnApplC 4750 4770|string 11 = 21|' \
+radial=("sys short 205 1" "key F1 F2" "${typedId[@]}")
+expect "radial: three second points from the centre 2026121500001017, each line stored" \
+    'MlnApplC 4670|MlnApplC 4700|string 11 = 2026121500001018|MlnApplC 4750 4770|string 11 = 2026121500001019|MlnApplC 4750|MlnApplC 4700|MlnApplC 4750 4770|string 11 = 2026121500001020|MlnApplC 4700|MlnApplC 4750 4770|string 11 = 2026121500001021|' \
     "${radial[@]}" stack "key REC1" stack "sys string 11" "key REC1" stack "sys string 11" "run 800" stack \
     "key F2" stack "key REC1" stack "sys string 11" "run 800" "key F2" stack "key REC1" stack "sys string 11"
 expect "results go on: next segment, the other mode, a new line" \
@@ -43,8 +45,8 @@ expect "results go on: next segment, the other mode, a new line" \
     "key F1" stack
 
 expect "REC before any distance: box 4780 for 800 ms, the dialog stays" \
-    'MlnApplC 4610 4780|MlnApplC 4610|string 11 = 17|MlnApplC 4670 4780|MlnApplC 4670|' \
-    "key F1 F1 F3" stack "run 800" stack "sys string 11" "key F4 F1" "key F2 F3" stack "run 800" stack
+    'MlnApplC 4610 4780|MlnApplC 4610|string 11 = 2026121500001017|MlnApplC 4670 4780|MlnApplC 4670|' \
+    "key F1 F1" "${typedId[@]}" "key F3" stack "run 800" stack "sys string 11" "key F4 F1" "key F2 F3" stack "run 800" stack
 expect "ESC in the choice and the first-point dialogs: the start dialog at once" \
     'MlnApplC 2400|MlnApplC 2400|MlnApplC 2400|' \
     "key F1 ESC" stack "key F1 F1 ESC" stack "key F1 F2 ESC" stack
@@ -68,7 +70,7 @@ expect "the EDM softkey starts the EDM set-up over the program; its end brings b
 # Under a ppm (12 - 400) two level sights of 100 m at right angles: "Hor. d.
 # ppm" is the points' own distance (141.366 m on the grid), "Hor. dist." and
 # the slope distance that without the ppm, as the instrument measures it.
-got=$(printf '%s\n' "package $package" "sys short 30 1" "sys string 11 17" start \
+got=$(printf '%s\n' "package $package" "sys short 30 1" start \
     "sys short 130 0" "sys double 58 0" "sys double 523 12" "sys double 524 -400" "key 2 3" "sys short 205 1" "key F1 F2" "measure 0 100 100 1 0" \
     "key REC1" "measure 100 100 100 1 0" "key REC1" "run 800" widgets | "$driver" 2>> "$work/err.txt" |
     sed -n 's/^475[456] distance [0-9 ]*"\(.*\)"$/\1/p' | sed 's/^ *//' | tr '\n' '|')

@@ -12,7 +12,7 @@ source "$(dirname "$0")/check.sh"
 
 # The driver's output after the given lines, frames and beeps left out.
 run() {
-    printf '%s\n' "package $package" "sys short 76 0" "sys short 205 1" "sys short 222 1" "sys string 11 1" start \
+    printf '%s\n' "package $package" "sys short 76 0" "sys short 205 1" "sys short 222 1" start \
         "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'
 }
 # A widget's text as drawn, by its id.
@@ -24,11 +24,12 @@ shown() { grep -E "^$1 " | sed 's/^[^"]*"//; s/"$//'; }
 sight="measure 36.869897645844 91.5 187.432 1 0 deg"
 while IFS=: read -r name open ids; do
     IFS='|' read -r -a keys <<< "$open"
-    out=$(run "sys double 87" "${keys[@]}" "key 1 2 3 ENTER" "run 300" "$sight" "key F1" "run 300" \
-        "key 2 0 0 9 ENTER" "run 300" "sys string 11" "sys double 87" stack widgets "key PAGE" widgets)
+    out=$(run "sys double 87" "${keys[@]}" "key 2 0 2 6 1 2 1 5 0 0 0 0 0 1 2 3 ENTER" "run 300" "$sight" "key F1" \
+        "run 300" "key 2 0 2 6 1 2 1 5 0 0 0 0 2 0 0 9 ENTER" "run 300" "sys string 11" "sys double 87" stack \
+        widgets "key PAGE" widgets)
     height=$(grep '^double 87 = ' <<< "$out" | sort -u)
     check "$name: the next id typed after ALL is the point id ($(grep '^string 11' <<< "$out"))" \
-        grep -q '^string 11 = 2009$' <<< "$out"
+        grep -q '^string 11 = 2026121500002009$' <<< "$out"
     check "$name: the reflector height is unchanged ($height)" test "$(wc -l <<< "$height")" -eq 1
     check "$name: nothing opened over the page" grep -q "^$name\$" <<< "$out"
     bars=$(grep -E '^[0-9]+ softkeys ' <<< "$out" | sed 's/^.*"\(.*\)"$/\1/' | sort -u)

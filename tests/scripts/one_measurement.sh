@@ -68,7 +68,7 @@ near "shown and recorded N agree" "${n:-0}" "$(value "$out" 82)" 0.0005
 # distance is scaled by exactly that.
 out=$(run "${setup[@]}" "key ESC" stack "key 5" "key 3" "key F4 F2" "key 0 . 9 9 9 6 ENTER" "run 500" widgets \
     "key F3" "key F4" "key F3" "run 1600" "sys double 522" "sys double 523" "sys double 524" "key ESC" stack \
-    "sys string 11 1002" "key 1" "measure $(observe $E1 $N1 $H1)" "key F2" "sys double 32" \
+    "key 1" "key 1 0 0 2 ENTER" "run 300" "measure $(observe $E1 $N1 $H1)" "key F2" "sys double 32" \
     "sys double 81" "sys double 82" "key F3" "run 800" "${export_points[@]}")
 shown_ppm=$(grep -E '^1881 numeric' <<< "$out" | grep -oE '[-0-9]+"$' | tr -d '"')
 check "the scale dialog shows -400 ($shown_ppm)" test "$shown_ppm" = "-400"
@@ -84,14 +84,16 @@ near "recorded distance scaled by the ppm in force" "$hd" "$(awk -v p="$ppm" 'BE
 near "shown and recorded E agree after scaling" "${e:-0}" "$(value "$out" 81)" 0.0005
 near "shown and recorded N agree after scaling" "${n:-0}" "$(value "$out" 82)" 0.0005
 
-# 3. Offsets in TAC: 0.500 along the sight, 0.250 to the right, -0.100 in
-# height for the next point; the record is the offset point.
+# 3. Offsets in TAC, typed on the offset page: 0.500 along the sight, 0.250
+# to the right, -0.100 in height for the next point; the record is the
+# offset point.
 OFF_E=2600100.000 OFF_N=1200050.000 OFF_H=449.000
 offset_point=$(awk -v e0=$E0 -v n0=$N0 -v e=$OFF_E -v n=$OFF_N -v h=$OFF_H 'BEGIN {
     az = atan2(e - e0, n - n0)
     printf "%.4f %.4f %.4f", e + 0.5 * sin(az) + 0.25 * cos(az), n + 0.5 * cos(az) - 0.25 * sin(az), h - 0.1 }')
-out=$(run "${setup[@]}" "key ESC ESC" "key 2 1" "key F1" "sys string 11 2001" "sys short 204 5" \
-    "sys double 570 0.25" "sys double 571 0.5" "sys double 572 -0.1" "key USER" widgets "key F2" \
+out=$(run "${setup[@]}" "key ESC ESC" "key 2 1" "key F1" "key 2 0 0 1 ENTER" "run 300" "sys short 204 5" \
+    "key USER" "key DOWN" "key 0 . 5 ENTER" "run 300" "key 0 . 2 5 ENTER" "run 300" "key + 0 . 1 ENTER" "run 300" \
+    widgets "key F2" \
     "sys short 168" "sys short 214" "measure $(observe $OFF_E $OFF_N $OFF_H)" "key REC1" "run 800" \
     "sys short 168" "${export_points[@]}")
 check "the offsets are on for one point" grep -qxF 'short 214 = 1' <<< "$out"

@@ -66,18 +66,23 @@ done
 out=$(run "serial JOB/SET/SITE0417/1" "key 2" "key F4 F4 F2" "run 300" "sys string 913")
 check "construction keeps the job set over the serial line" grep -q '^string 913 = SITE0417$' <<< "$out"
 
-# The construction line from KERB-A1 to KERB-A2, then a new layout point
-# 9041 typed and recorded.
-out=$(run "sys string 11 KERB-A1" "key 2" "key F4 F4 F2" "run 300" "key F3" "measure 0 100 12.5 1 0" "key F1 F2" \
+# The construction line from KERB-A1 (typed on the start point's page) to
+# KERB-A2, then a new layout point 9041 typed and recorded.
+mapfile -t kerb < <(ksText KERB-A1)
+out=$(run "key 2" "key F4 F4 F2" "run 300" "key F3" "${kerb[@]}" "key ENTER" "run 300" "measure 0 100 12.5 1 0" "key F1 F2" \
     "measure 100 100 12.5 1 0" "key F1 F2" "key 9 0 4 1 ENTER" "run 500" stack "measure 30 100 7.5 1 0" "key F1 F2" \
     "run 1000" "key ESC" "run 300" "key F1" "run 300" "${export_job[@]}")
 check "a new layout id opens no box and no point search" grep -q '^ConstructionApplC 9620$' <<< "$out"
 check "the layout point goes out under the new id" grep -q -P '^serial> \t\t[0-9]+,\t"9041",.*MEAS;$' <<< "$out"
+check "the line's points go out as KERB-A1, typed, and KERB-A2 after it" \
+    test "$(grep -P '^serial> \t\t[0-9]+,\t"KERB-A[12]",\t1,\t' <<< "$out" | cut -f 4 | tr -d '\n')" = '"KERB-A1","KERB-A2",'
 
 # Codes 12 and 34 added to the code list (the second pending for the first
 # point), then the code 12 that the coding program shows is taken as it
-# stands: the next point carries it.
-out=$(run "sys short 205 1" "sys string 11 BLDG-NE-0417" "key 1" "key FNC 7" "key 1 2 ENTER" "run 500" "key F4 F3" \
+# stands: the next point carries it. The first point's id is typed on the
+# measuring page.
+mapfile -t bldg < <(ksText BLDG-NE-0417)
+out=$(run "sys short 205 1" "key 1" "${bldg[@]}" "key ENTER" "run 300" "key FNC 7" "key 1 2 ENTER" "run 500" "key F4 F3" \
     "run 800" "key FNC 7" "key 3 4 ENTER" "run 500" "key F4 F3" "run 800" "measure 63.4417 91.2280 48.317 1 0" \
     "key REC1" "run 500" "key FNC 7" "key F2" "run 800" "measure 120.1234 90.5 31.2 1 0" "key REC1" "run 500" \
     "${export_job[@]}")

@@ -12,13 +12,17 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
+# HR is the start-up reflector height.
 ES=2512500.000 NS=5634700.000 HS=310.000 HI=1.600 HR=1.500
 ET=2512533.125 NT=5634734.875 HT=318.250
-ID=REHREFERENCE0001
-setup=("package $package" "sys short 30 1" "sys short 76 0" start "sys short 130 0" "sys double 58 0"
-    "sys double 84 $ES" "sys double 85 $NS" "sys double 86 $HS" "sys double 88 $HI" "sys double 87 $HR"
-    "sys string 11 $ID")
+ID=REHREFERENCE0001 STN=2512500563470001
+# The station from the PC, set up by keys with the instrument height.
+mapfile -t station < <(ksJob; ksKnown "$STN $ES $NS $HS"; ksSetStation $STN $HI)
+setup=("package $package" "sys short 30 1" "sys short 76 0" start "sys short 130 0" "sys double 58 0" "${station[@]}")
+# Remote height started, the reference's id typed on its page.
+mapfile -t reh < <(printf '%s\n' "key 2 6 F1" "run 500"; ksText $ID; printf '%s\n' "key ENTER" "run 300")
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 ppm=$(run "${setup[@]}" "sys double 523" "sys double 524" | awk '/^double 52[34] = / { s += $4 } END { printf "%.9f", s }')
 
@@ -37,7 +41,7 @@ format+=("serial $(printf '\032')")
 
 for unit in "1 ft 0.3048006096012192" "2 fi 0.3048"; do
     read -r code suffix metres <<< "$unit"
-    out=$(run "${setup[@]}" "sys short 41 $code" "key 2 6 F1" "run 500" "measure $hz $v $sd 1 0 rad" "key F1" "run 800" \
+    out=$(run "${setup[@]}" "sys short 41 $code" "${reh[@]}" "measure $hz $v $sd 1 0 rad" "key F1" "run 800" \
         widgets "key F1" "run 1000" "key ESC" "run 300" "key F1" "run 300" "key ESC" "run 300" "key ESC" "key F1" \
         "run 300" "key ESC" "${format[@]}" "key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000")
     [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.$code"

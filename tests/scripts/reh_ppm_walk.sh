@@ -12,15 +12,20 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
+# HR is the start-up reflector height.
 ES=2512500.000 NS=5634700.000 HS=310.000 HI=1.600 HR=1.500
 # The true reference point, 48 m away and 31 m above the station.
 ET=2512533.125 NT=5634734.875 HT=339.250
-ID=REHREFERENCE0001
+ID=REHREFERENCE0001 STN=2512500563470001
+# The station from the PC, set up by keys with the instrument height, after
+# the EDM set-up.
+mapfile -t station < <(ksJob; ksKnown "$STN $ES $NS $HS"; ksSetStation $STN $HI)
+mapfile -t typedId < <(ksText $ID; printf '%s\n' "key ENTER" "run 300")
 setup=("package $package" "sys short 30 1" "sys short 76 0" "sys short 219 1" "sys double 531 955" "sys double 532 28" start
     "sys short 130 0" "sys double 58 0" "key 5" "key 3" "key F4 F2" "key 0 . 9 9 9 6 ENTER" "run 500" "key F3"
-    "key F4" "key F3" "run 1600" "key ESC" "sys double 84 $ES" "sys double 85 $NS" "sys double 86 $HS"
-    "sys double 88 $HI" "sys double 87 $HR" "sys string 11 $ID")
+    "key F4" "key F3" "run 1600" "key ESC" "${station[@]}")
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 value() { sed -n "s/^double $2 = //p" <<< "$1" | tail -1; }
 out=$(run "${setup[@]}" "sys double 523" "sys double 524")
@@ -53,10 +58,10 @@ slope_row() { # driver output
 boxes() { grep -oE ' (6000|6070)$' <<< "$1" | tr -d ' ' | tr '\n' ' '; }
 leave=("key ESC" "run 300" "key F1" "run 300" "key ESC" "run 300" "key ESC" "key F1" "run 300")
 
-reh=$(run "${setup[@]}" "key 2 6 F1" "run 500" "measure $hz $v $sd 1 0 rad" "key F1" "run 800" stack "${leave[@]}" \
-    "${export_points[@]}")
-mer=$(run "${setup[@]}" "key 1" "run 300" "measure $hz $v $sd 1 0 rad" "key F1" "run 800" "key ESC" "run 300" \
-    "${export_points[@]}")
+reh=$(run "${setup[@]}" "key 2 6 F1" "run 500" "${typedId[@]}" "measure $hz $v $sd 1 0 rad" "key F1" "run 800" stack \
+    "${leave[@]}" "${export_points[@]}")
+mer=$(run "${setup[@]}" "key 1" "run 300" "${typedId[@]}" "measure $hz $v $sd 1 0 rad" "key F1" "run 800" "key ESC" \
+    "run 300" "${export_points[@]}")
 check "ALL on the reference leads on to the remote point" test "$(grep -c '^RehApplC 5270$' <<< "$reh")" -ge 1
 got=$(measured_row "$reh")
 # The height is left to the comparison with measure & record: the
@@ -74,7 +79,7 @@ check "the recorded slope distance is the measured one, before the ppm ($(slope_
 for rc in 0 1283 1290 1292; do
     at_sight=() want=""
     [ $rc = 1292 ] && at_sight=(stack "key F1") want="6000 "
-    out=$(run "${setup[@]}" "key 2 6 F1" "run 500" "measure $hz $v $sd 1 0 rad" "key F3" "run 500" \
+    out=$(run "${setup[@]}" "key 2 6 F1" "run 500" "${typedId[@]}" "measure $hz $v $sd 1 0 rad" "key F3" "run 500" \
         "measure $hz 0.9 0 0 $rc rad" "run 300" "${at_sight[@]}" "key F3" "run 300" stack "key F1" \
         "key F2" "run 300" stack "key F1" "key F1" "run 300" stack "key F1" "run 300" stack "${leave[@]}" \
         "${export_points[@]}")
@@ -85,8 +90,8 @@ for rc in 0 1283 1290 1292; do
     check "code $rc: nothing recorded" test -z "$(measured_row "$out")"
 done
 # The same on the reference without a reflector (the second page).
-out=$(run "${setup[@]}" "key 2 6 F1" "run 500" "key F4 F1" "run 300" "measure $hz $v $sd 1 0 rad" "key F3" "run 500" \
-    "measure $hz 0.9 0 0 1290 rad" "key F3" "run 300" stack "key F1" "key F2" "run 300" stack "key F1" "${leave[@]}" \
+out=$(run "${setup[@]}" "key 2 6 F1" "run 500" "${typedId[@]}" "key F4 F1" "run 300" "measure $hz $v $sd 1 0 rad" \
+    "key F3" "run 500" "measure $hz 0.9 0 0 1290 rad" "key F3" "run 300" stack "key F1" "key F2" "run 300" stack "key F1" "${leave[@]}" \
     "${export_points[@]}")
 check "without a reflector, code 1290: DIST shows box 6000, REC box 6070 ($(boxes "$out"))" \
     test "$(boxes "$out")" = "6000 6070 "

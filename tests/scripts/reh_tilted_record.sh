@@ -12,14 +12,19 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
+# HR is the start-up reflector height.
 ES=2512500.000 NS=5634700.000 HS=310.000 HI=1.600 HR=1.500
 ET=2512533.125 NT=5634734.875 HT=318.250
-ID=REHREFERENCE0001 REMOTE=REHREFERENCE0002
+ID=REHREFERENCE0001 REMOTE=REHREFERENCE0002 STN=2512500563470001
+# The station from the PC, set up by keys with the instrument height, after
+# the EDM set-up; the reference's id typed on remote height's page.
+mapfile -t station < <(ksJob; ksKnown "$STN $ES $NS $HS"; ksSetStation $STN $HI)
+mapfile -t typedId < <(ksText $ID; printf '%s\n' "key ENTER" "run 300")
 setup=("package $package" "sys short 30 1" "sys short 76 0" "sys short 219 1" "sys double 531 955" "sys double 532 28" start
     "sys short 130 0" "sys double 58 0" "key 5" "key 3" "key F4 F2" "key 0 . 9 9 9 6 ENTER" "run 500" "key F3"
-    "key F4" "key F3" "run 1600" "key ESC" "sys double 84 $ES" "sys double 85 $NS" "sys double 86 $HS"
-    "sys double 88 $HI" "sys double 87 $HR" "sys string 11 $ID")
+    "key F4" "key F3" "run 1600" "key ESC" "${station[@]}")
 run() { printf '%s\n' "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 ppm=$(run "${setup[@]}" "sys double 523" "sys double 524" | awk '/^double 52[34] = / { s += $4 } END { printf "%.9f", s }')
 check "the EDM set-up puts a ppm in force ($ppm)" awk -v p="$ppm" 'BEGIN { exit !(p < -300 && p > -400) }'
@@ -42,7 +47,7 @@ for rise in 4.317 61.5; do
     # The remote point carries no reflector: the telescope reads the
     # direction to it, and no distance comes with the sight.
     read -r rhz rv rsd <<< "$(planSight $ES $NS $HS $HI 0 $ET $NT "$HREM" "$ppm")"
-    out=$(run "${setup[@]}" "key 2 6 F1" "run 500" "measure $hz $v $sd 1 0 rad" "key F1" "run 800" \
+    out=$(run "${setup[@]}" "key 2 6 F1" "run 500" "${typedId[@]}" "measure $hz $v $sd 1 0 rad" "key F1" "run 800" \
         "measure $rhz $rv 0 0 0 rad" "run 300" widgets "key F1" "run 1000" "key ESC" "run 300" "key F1" "run 300" \
         "key ESC" "run 300" "${format[@]}" "key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000" "key ESC" "run 300" \
         "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?" "serial ?" \

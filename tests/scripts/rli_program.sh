@@ -8,6 +8,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/keyed_setup.sh"
 
 # The stacks after the program was started (line 7 of the program menu),
 # joined by |; frames and beeps left out.
@@ -32,9 +33,14 @@ expect "line: start dialog, box 6450, choice, base point 1, and back out by ESC;
 expect "arc: the method choice, the start point by line 4, back to the choices by ESC" \
     'RefLineApplC 11710|RefLineApplC 11760|RefLineApplC 11710|RefLineApplC 11700|' \
     "key F1" "run 800" "key F2" stack "key 4" stack "key ESC" stack "key ESC" stack
-# Base points measured and recorded with the record key (value 205 = 1).
+# An id typed on the page that shows it, ENTER.
+mapfile -t P1 < <(ksText P1; printf '%s\n' "key ENTER" "run 300")
+mapfile -t B1 < <(ksText B1; printf '%s\n' "key ENTER" "run 300")
+mapfile -t C1 < <(ksText C1; printf '%s\n' "key ENTER" "run 300")
+# Base points measured and recorded with the record key (value 205 = 1),
+# the first one's id typed on its page.
 walk_line() {
-    walk "sys short 205 1" "sys string 11 P1" "key F1" "run 800" "key F1" "$@"
+    walk "sys short 205 1" "key F1" "run 800" "key F1" "${P1[@]}" "$@"
 }
 got=$(walk_line "measure 0 100 10 1 0" "key REC1" stack "sys string 11" "measure 100 100 10 1 0" "key REC1" stack \
     "key F2" stack "key F4 F1" stack "key F3" stack "key F1" stack "key F4 F2" stack)
@@ -62,29 +68,29 @@ newPoint() { # E, N, H
 mapfile -t centre < <(newPoint 100 200 50)
 expect "line: base point 1 entered through the point search, taken with its notice" \
     'RefLineApplC 4995|RefLineApplC 5550|' \
-    "sys string 11 B1" "key F1" "run 800" "key F1" "${centre[@]}" stack "run 1000" stack
+    "key F1" "run 800" "key F1" "${B1[@]}" "${centre[@]}" stack "run 1000" stack
 expect "arc by centre and radius: the radius typed, the result, back to the methods" \
     'RefLineApplC 11850|string 11 = C3|RefLineApplC 11860|RefLineApplC 11710|' \
-    "sys string 11 C1" "key F1" "run 800" "key F2 1" "${centre[@]}" "run 1000" stack "key 1 0 ENTER" "run 300" \
+    "key F1" "run 800" "key F2 1" "${C1[@]}" "${centre[@]}" "run 1000" stack "key 1 0 ENTER" "run 300" \
     "sys string 11" "key F1" stack "key F1" stack
 expect "the recorded base point is read back by the point search" \
     'RefLineApplC|PtSrchC 8300|' \
-    "sys short 205 1" "sys string 11 P1" "key F1" "run 800" "key F1" "measure 0 100 10 1 0" "key REC1" \
-    "key ESC F1" "sys string 11 P1" "key ESC F1" "key F4 F1" stack
+    "sys short 205 1" "key F1" "run 800" "key F1" "${P1[@]}" "measure 0 100 10 1 0" "key REC1" \
+    "key ESC F1" "key ESC F1" "${P1[@]}" "key F4 F1" stack
 expect "line: a point measured and recorded against the line, a stake-out point recorded by the record key" \
     'RefLineApplC 5630|string 11 = P4|RefLineApplC 5690 5740|RefLineApplC 5660|string 11 = P5|' \
-    "sys short 205 1" "sys string 11 P1" "key F1" "run 800" "key F1" "measure 0 100 10 1 0" "key REC1" \
+    "sys short 205 1" "key F1" "run 800" "key F1" "${P1[@]}" "measure 0 100 10 1 0" "key REC1" \
     "measure 100 100 10 1 0" "key REC1" "key F2" "measure 50 100 20 1 0" "key REC1" stack "sys string 11" \
     "key F4 F1" "key F3" "key F1" "measure 50 100 20 1 0" "key REC1" stack "run 600" stack "sys string 11"
 expect "arc stake-out by arc length: the method, a step of 20, next, continue to the measurement and back" \
     'RefLineApplC 11900|RefLineApplC 11925|RefLineApplC 11975|RefLineApplC 11925|' \
-    "sys string 11 C1" "key F1" "run 800" "key F2 1" "${centre[@]}" "run 1000" "key 1 0 ENTER" "run 300" "key F1" \
+    "key F1" "run 800" "key F2 1" "${C1[@]}" "${centre[@]}" "run 1000" "key 1 0 ENTER" "run 300" "key F1" \
     "key F3" stack "key F2" stack "key DOWN DOWN" "key 2 0 ENTER" "run 300" "key F2" "key F1" stack "key F4 F1" stack
 # Under a ppm (12 - 400) the line of two base points 100 m away is on the
 # grid and the HD of a sight before the ppm: the same sight on base point 1
 # staked out (along and offset 0) leaves nothing to go.
 got=$(printf '%s\n' "package $package" "sys short 30 1" "sys double 58 0" start "sys double 523 12" \
-    "sys double 524 -400" "key 2 7" "sys short 205 1" "sys string 11 P1" "key F1" "run 800" "key F1" \
+    "sys double 524 -400" "key 2 7" "sys short 205 1" "key F1" "run 800" "key F1" "${P1[@]}" \
     "measure 0 100 100 1 0" "key REC1" "measure 100 100 100 1 0" "key REC1" "key F2" "key F4 F1" "key F3" "key F1" \
     "measure 0 100 100 1 0" "key F2" "run 300" widgets | "$driver" 2>> "$work/err.txt" |
     sed -n 's/^569[578] distance [0-9 ]*"\(.*\)"$/\1/p' | sed 's/^ *//' | tr '\n' '|')

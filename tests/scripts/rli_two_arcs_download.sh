@@ -17,6 +17,7 @@ source "$(dirname "$0")/keyed_setup.sh"
 
 keys() { sed 's/./& /g' <<< "$1"; }
 declare -A E N H
+# HR is the start-up reflector height.
 HI=1.552 HR=1.5
 E[S]=2512500.000 N[S]=5634700.000 H[S]=310.000
 # Arc 1: centre C, start A and end B on a circle of about 150 m.
@@ -38,7 +39,7 @@ newPoint() { printf '%s\n' "key F4 F1" "run 300" "run 800" "key F2" "key DOWN" "
 measured() { printf '%s\n' "$(sight "$1")" "key REC1" "run 1000"; }
 
 script=("package $package" "sys short 30 1" "sys short 76 0" "sys short 205 1" start "sys short 130 0"
-    "sys double 58 0" "sys short 40 0" "sys double 87 $HR")
+    "sys double 58 0" "sys short 40 0")
 # The station and a back sight 380 m east of it, sent from the PC with the
 # job; set station by keys with the instrument height and the orientation
 # on the back sight (the simulator has no circle: the Hz posted is the
@@ -46,14 +47,15 @@ script=("package $package" "sys short 30 1" "sys short 76 0" "sys short 205 1" s
 STN=1000200030004001 BS="1000200030004002 2512880.120 5634655.430 312.450"
 mapfile -t -O ${#script[@]} script < <(ksJob; ksKnown "$STN ${E[S]} ${N[S]} ${H[S]}" "$BS"
     ksSetStation $STN $HI ${BS%% *} "$(ksSight "${E[S]}" "${N[S]}" "${H[S]}" $HI $HR ${BS#* })")
-# The program, the start, the arc, by centre, start and end (menu line 3).
-script+=("key 2 7" "key F1" "run 800" "key F2" "sys string 11 A1" "key 3")
-mapfile -t -O ${#script[@]} script < <(newPoint C; newPoint A; newPoint B)
+# The program, the start, the arc, by centre, start and end (menu line 3),
+# the centre's id A1 typed on its page.
+script+=("key 2 7" "key F1" "run 800" "key F2" "key 3")
+mapfile -t -O ${#script[@]} script < <(ksText A1; printf '%s\n' "key ENTER" "run 300"; newPoint C; newPoint A; newPoint B)
 # Its result: MEAS, back by ESC, STAKE, back by ESC, NEW: the arc-method
 # choice again; by centre and start point (menu line 2), both measured.
-script+=(stack "key F2" stack "key ESC" stack "key F3" stack "key ESC" stack "key F1" stack
-    "sys string 11 M1" "key 2")
-mapfile -t -O ${#script[@]} script < <(measured K; measured L)
+# The centre's id M1 typed.
+script+=(stack "key F2" stack "key ESC" stack "key F3" stack "key ESC" stack "key F1" stack "key 2")
+mapfile -t -O ${#script[@]} script < <(ksText M1; printf '%s\n' "key ENTER" "run 300"; measured K; measured L)
 # Its result: MEAS, back by ESC, MEAS again; out to the main menu.
 script+=(stack "key F2" stack "key ESC" "key F2" stack "key ESC" "key F1" "key ESC" "key ESC" "key ESC" "key ESC"
     stack)

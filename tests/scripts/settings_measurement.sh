@@ -119,7 +119,7 @@ id=4711000002001 e=4517498.650 n=5428902.775 h=318.440
 offset_point=$(awk -v e0=$E0 -v n0=$N0 -v e=$e -v n=$n -v h=$h 'BEGIN {
     az = atan2(e - e0, n - n0)
     printf "%.4f %.4f %.4f", e + 0.5 * sin(az) + 0.25 * cos(az), n + 0.5 * cos(az) - 0.25 * sin(az), h - 0.1 }')
-out=$(run "${setup[@]}" "key 2 1" "key F1" "sys string 11 $id" "sys short 204 5" "key USER" "key DOWN" \
+out=$(run "${setup[@]}" "key 2 1" "key F1" "$(keys $id) ENTER" "run 300" "sys short 204 5" "key USER" "key DOWN" \
     "key 0 . 5 ENTER" "run 300" "key 0 . 2 5 ENTER" "run 300" "key + 0 . 1 ENTER" "run 300" "key F2" \
     "measure $(observe $e $n $h "$ppm")" "key REC1" "run 800" "${export_points[@]}")
 row=$(grep -P "^serial> \t\t\d+,\t\"$id\"," <<< "$out" | tr -d '",;' | awk '{ print $4, $5, $6 }')

@@ -14,7 +14,7 @@ source "$(dirname "$0")/check.sh"
 run() {
     local filter='^([#.]{280}|beep .*)$'
     if [ "$1" = beeps ]; then filter='^[#.]{280}$'; shift; fi
-    printf '%s\n' "package $package" "sys short 30 1" "sys short 76 0" "sys short 205 1" "sys string 11 1" "$@" |
+    printf '%s\n' "package $package" "sys short 30 1" "sys short 76 0" "sys short 205 1" "$@" |
         "$driver" 2>> "$work/err.txt" | grep -v -E "$filter" | tr '\n' '|'
 }
 expect() { # description, expected, script lines...
@@ -33,9 +33,9 @@ expect "TAC shows its start dialog; its start opens page 2600 on an empty flash"
 expect "with records to the interface the start shows box 6410 and the start dialog stays" \
     'MgrApplC|TacApplC 2400 6410|MgrApplC|TacApplC 2400|' \
     "${tac[@]}" "sys short 76 1" "key F1" stack "key F1" stack
-expect "a record key with a measurement records on page 2600 and advances the point id" \
-    'string 11 = 2|MgrApplC|TacApplC 2600|' \
-    "${tac[@]}" "key F1" "measure 100 90 12.345 1 0" "key REC1" "sys string 11" stack
+expect "a record key with a measurement records on page 2600 and advances the typed point id" \
+    'string 11 = 2026121500000302|MgrApplC|TacApplC 2600|' \
+    "${tac[@]}" "key F1" "key 2 0 2 6 1 2 1 5 0 0 0 0 0 3 0 1 ENTER" "run 300" "measure 100 90 12.345 1 0" "key REC1" "sys string 11" stack
 expect "ESC on the page empties the code and goes back to the start dialog" \
     'MgrApplC|TacApplC 2400|string 41 = |string 75 = |' \
     "sys string 41 K1" "sys string 75 Kerb" "${tac[@]}" "key F1" "key ESC" stack "sys string 41" "sys string 75"

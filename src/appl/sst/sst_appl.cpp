@@ -117,6 +117,10 @@ bool SetStationApplC::activate()
     if (m_state == ST_READ) {
         setState(ST_POINT);
     } else if (m_state == ST_HEIGHT) {
+        // The height transfer's target page puts the reflector height typed
+        // there in force: the commit must not write the one read before the
+        // transfer back over it.
+        m_reflHeight = readValue(SYS_REFLECTOR_HEIGHT);
         if (readTempNumber(TMP_HEIGHT_STORED, 0.0) >= 1.0) {
             // The height transfer computed the station height: that one is
             // committed, not the chosen point's, with the instrument height
