@@ -527,6 +527,34 @@ TEST_F(FrtParsing, ANumberThatEndsTheTemplateIsTakenOnlyWhole)
     }
 }
 
+// A text field stops at a blank, a TAB or the template character after
+// it, nothing else: at the end of the template it takes the rest of the
+// line, the line's separators too.
+TEST_F(FrtParsing, ATextFieldEndsAtABlankOrTheTemplatesNextCharacter)
+{
+    const char* const last = "$2114000\"M,%s,%lf,%lf,%lf,%s\"011001011208200037208200038208200039011001071";
+    const char* const closed = "$2114000\"M,%s,%lf,%lf,%lf,%s,\"011001011208200037208200038208200039011001071";
+    const struct {
+        const char* format;
+        const char* rest; // after the coordinates
+        const char* code;
+    } cases[] = {
+        {last, "KERB,0.15,OAK", "KERB,0.15,OAK"},
+        {last, "KERB 0.15 OAK", "KERB"},
+        {last, "KERB\t0.15", "KERB"},
+        {closed, "KERB,0.15,OAK", "KERB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " / " + c.rest);
+        readFormat({c.format});
+        ASSERT_EQ(m_engine.parseLine((std::string("M,4170400301,2745180.0,5254391.0,211.0,") + c.rest).c_str()),
+                  FRT_OK);
+        EXPECT_EQ(text(11), "4170400301");
+        EXPECT_DOUBLE_EQ(number(39), 211.0);
+        EXPECT_EQ(text(71), c.code);
+    }
+}
+
 // A length comes in the unit the same data id writes it in: its unit code
 // (20, 21, 22), the format's #L letter for code 0, the display's unit for
 // codes 0 and 1 without a letter, divided by the format's length factor

@@ -932,7 +932,7 @@ TEST_F(PomuImport, RowsTheReaderPassesOverAreRefusedOnTheirLines)
          {"B"}},
         {"sections the reader has no use for", 3,
          {{"DATABASE", "?"}, {table, "?"}, {"\t\t\"B\", 1, 2, 3;", "?"},
-          {"\t\tTHEMINFO(PointNo, PointID, Attribute, Value)", "?"}, {"\t\t\t1,\t\"B\",\t\"K\",\t2;", "?"},
+          {"\t\tTHEMINFO(PointNo, PointID, Attribute, Value)", "?"}, {"\t\t\t1,\t\"B\",\t\"K\",\t2;", "@W127"},
           {"\t\tEND THEMINFO", "?"}, {"\tEND POINTS", "?"}, {"END DATABASE", "?"}, {"METEO", "?"},
           {"\tELEMENTS(StnNo, StnID)", "?"}, {"\t\t1,\t\"S\";", "?"}, {"\tEND ELEMENTS", "?"},
           {"END METEO", "?"}},
@@ -995,6 +995,84 @@ TEST_F(PomuImport, RowsTheReaderPassesOverAreRefusedOnTheirLines)
             }
         }
         EXPECT_EQ(c.stored, stored);
+    }
+}
+
+// A known point keeps its code and nothing else: the attribute values of a
+// THEMINFO row have no record to go to, so every row of the table is
+// refused on its line, whatever point it names and however it reads, and
+// the point and its code are stored all the same. The lines that open and
+// close the parts of POINTS are taken, and so are the ANNOTATIONS rows (a
+// station's code, which its POINTS row carries). A row after the parts is
+// not read: it is refused, not answered as taken.
+TEST_F(PomuImport, ThemInfoRowsAreRefusedAndTheirPointsKeepTheirCodes)
+{
+    using Replies = std::vector<std::pair<std::string, std::string>>;
+    const char* const table = "\tPOINTS(PointNo, PointID, East, North, Elevation, Code, Date, CLASS)";
+    const char* const them = "\t\tTHEMINFO(PointNo, PointID, Attribute, Value)";
+    const char* const kerb = "\t\t7,\t\"2026.0417.0301\",\t2745180.000,\t5254391.000,\t211.000,\t\"KERB\",\t,\tFIX;";
+    const char* const wall = "\t\t9,\t\"2026.0417.0302\",\t2745185.250,\t5254396.125,\t211.430,\t\"WALL\",\t,\tMEAS;";
+    const struct {
+        const char* what;
+        Replies lines;
+        std::uint16_t result;
+        std::vector<PointS> stored;
+    } cases[] = {
+        {"one point, two attributes",
+         {{"DATABASE", "?"}, {table, "?"}, {kerb, "?"}, {them, "?"},
+          {"\t\t\t7,\t\"2026.0417.0301\",\t\"Height\",\t\"0.15\";", "@W127"},
+          {"\t\t\t7,\t\"2026.0417.0301\",\t\"Material\",\t\"GRANITE\";", "@W127"}, {"\t\tEND THEMINFO", "?"},
+          {"\tEND POINTS", "?"}, {"END DATABASE", "?"}},
+         POMU_IMPORT_OK,
+         {{"2026.0417.0301", 2745180.0, 5254391.0, 211.0, "KERB"}}},
+        {"several points, a point not in the text, a malformed row, ANNOTATIONS and a row after them",
+         {{"DATABASE", "?"}, {table, "?"}, {kerb, "?"}, {wall, "?"}, {them, "?"},
+          {"\t\t\t7,\t\"2026.0417.0301\",\t\"Height\",\t0.15;", "@W127"},
+          {"\t\t\t9,\t\"2026.0417.0302\",\t\"Height\",\t1.2;", "@W127"},
+          {"\t\t\t4,\t\"NOT.IN.TEXT\",\t\"Height\",\t3;", "@W127"}, {"\t\t\t9,\t\"2026.0417.0302\";", "@W127"},
+          {"\t\tGRANITE", "@W127"}, {"\t\tEND THEMINFO", "?"},
+          {"\t\tANNOTATIONS(PointNo, PointID, Annotation)", "?"}, {"\t\t\t9,\t\"2026.0417.0302\",\t\"WALL\";", "?"},
+          {"\t\tEND ANNOTATIONS", "?"}, {"\t\t11,\t\"2026.0417.0303\",\t2745190.0,\t5254401.0,\t212.0;", "@W127"},
+          {"\tEND POINTS", "?"}, {"END DATABASE", "?"}},
+         POMU_IMPORT_OK,
+         {{"2026.0417.0301", 2745180.0, 5254391.0, 211.0, "KERB"},
+          {"2026.0417.0302", 2745185.25, 5254396.125, 211.43, "WALL"}}},
+        {"THEMINFO left open by END POINTS, its column list on two lines",
+         {{"DATABASE", "?"}, {table, "?"}, {kerb, "?"}, {"\t\tTHEMINFO(PointNo, PointID,", "?"},
+          {"\t\t\tAttribute, Value)", "?"},
+          {"\t\t\t7,\t\"2026.0417.0301\",\t\"Height\",\t\"0.15\";", "@W127"}, {"\tEND POINTS", "?"},
+          {"END DATABASE", "?"}},
+         POMU_IMPORT_OK,
+         {{"2026.0417.0301", 2745180.0, 5254391.0, 211.0, "KERB"}}},
+        {"the text ends inside THEMINFO",
+         {{"DATABASE", "?"}, {table, "?"}, {kerb, "?"}, {them, "?"},
+          {"\t\t\t7,\t\"2026.0417.0301\",\t\"Height\",\t\"0.15\";", "@W127"}},
+         POMU_IMPORT_BROKEN_OFF,
+         {{"2026.0417.0301", 2745180.0, 5254391.0, 211.0, "KERB"}}},
+    };
+    createJob("J1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FSJobC::deleteFixpFile("J1");
+        m_observer.clear();
+        Lines text;
+        Lines expected;
+        for (const auto& [line, reply] : c.lines) {
+            text.push_back(line);
+            expected.push_back(reply);
+        }
+        EXPECT_EQ(c.result, import(text[0].c_str(), Lines(text.begin() + 1, text.end()), POMU_IMPORT_POINTS));
+        EXPECT_EQ(expected, sent());
+        const std::vector<PointS> stored = points("J1");
+        ASSERT_EQ(c.stored.size(), stored.size());
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            EXPECT_EQ(c.stored[i].id, stored[i].id);
+            EXPECT_EQ(c.stored[i].code, stored[i].code);
+            EXPECT_NEAR(c.stored[i].east, stored[i].east, 1e-6);
+            EXPECT_NEAR(c.stored[i].north, stored[i].north, 1e-6);
+            EXPECT_NEAR(c.stored[i].height, stored[i].height, 1e-6);
+        }
+        m_pCore->getSerialQueue().deleteAll();
     }
 }
 

@@ -679,6 +679,36 @@ std::uint16_t passTable(std::uint32_t i_ulId, std::uint16_t i_usVerdict = POMU_L
     return SECT_CLOSED;
 }
 
+// The rest of POINTS after a line that opens a part of it other than its
+// rows (THEMINFO, ANNOTATIONS), up to and including END POINTS. A known
+// point holds its code alone, so the attribute values of a THEMINFO row
+// have nowhere to go: each row is refused on its line, as is a row of a
+// part the reader does not know and a row that stands after the parts
+// (it is not read). The lines that open and close the parts (a column list
+// spread over several lines among them) are taken, and so are the
+// ANNOTATIONS rows, whose text is the code of the station's own POINTS row.
+std::uint16_t pointsTail()
+{
+    std::uint32_t part = POMU_UNKNOWN_SECTION;
+    bool bColumnsGoOn = false;
+    while (pomuCheckEnd(s_szLine, POMU_POINTS) != POMU_OK) {
+        std::uint32_t id = 0;
+        if (pomuIdentifyKeyword(s_szLine, &id) == POMU_OK) {
+            part = id == POMU_END ? POMU_UNKNOWN_SECTION : id;
+            bColumnsGoOn = std::strchr(s_szLine, '(') != nullptr && std::strchr(s_szLine, ')') == nullptr;
+        } else if (bColumnsGoOn) {
+            bColumnsGoOn = std::strchr(s_szLine, ')') == nullptr;
+        } else if (part != POMU_ANNOTATIONS) {
+            pomuJudgeLine(POMU_LINE_ROW_DROPPED);
+        }
+        if (!nextLine()) {
+            pomuError(POMU_ERR_UNCLOSED);
+            return POMU_END_OF_INPUT;
+        }
+    }
+    return SECT_CLOSED;
+}
+
 // i_bRowsRefused: every row is refused on its line and none is read.
 std::uint16_t table(const TableS& i_table, bool i_bRowsRefused = false)
 {
@@ -719,8 +749,7 @@ std::uint16_t table(const TableS& i_table, bool i_bRowsRefused = false)
         }
         if (end == POMU_ERR_UNCLOSED) {
             if (i_table.m_ulId == POMU_POINTS) {
-                // THEMINFO, ANNOTATIONS and whatever follows them: passed over.
-                return passTable(POMU_POINTS);
+                return pointsTail();
             }
             pomuError(POMU_ERR_UNCLOSED);
             return SECT_REREAD;
