@@ -83,6 +83,10 @@ public:
     std::int16_t m_sDecimals = 0;
     std::int16_t m_sUnitTextLen = 0;
     double m_dMaximum = 0.0;
+    // Lengths in feet: the decimals the shown number carries, -1 when it
+    // has no point. The editor takes as many as the field shows, so that
+    // a digit the page would not show again is refused where it is typed.
+    std::int16_t m_sShownDecimals = -1;
 
     bool isValid() const { return m_wdgType >= 0; }
 };
@@ -103,6 +107,16 @@ public:
     static constexpr int UK_NUMERIC = 10;
     static constexpr int UK_DATE = 11;
     static constexpr int UK_TIME = 12;
+    // The largest length and coordinate a metre field takes (its integer
+    // digits full, every decimal 9). A field in feet takes the same length,
+    // not the same digits: its integer digits stop at the whole feet of it.
+    static constexpr double LENGTH_HIGH_METRES = 9999.999;
+    static constexpr double COORD_HIGH_METRES = 99999999.999;
+    // The whole feet of a metre limit, in the international or the US
+    // survey foot.
+    static double feetHigh(double i_metres, bool i_bInternationalFoot);
+    // The decimals after the last point of a shown number, -1 without one.
+    static std::int16_t getShownDecimals(const WStringC& i_rText);
     // Value kinds.
     static constexpr int VK_PLAIN = 1;
     static constexpr int VK_COORD = 5;

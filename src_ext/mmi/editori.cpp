@@ -1,5 +1,6 @@
 #include "lib_mmi/editori.h"
 
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -21,10 +22,12 @@
 #include "lib_mmi/numed.h"
 #include "lib_mmi/numed7.h"
 #include "lib_mmi/olmetiwrp.h"
+#include "lib_mmi/olmetmmi.h"
 #include "lib_mmi/stradg.h"
 #include "lib_mmi/stred.h"
 #include "lib_mmi/timeed.h"
 #include "lib_mmi/timeed7.h"
+#include "lib_mmi/unitconv.h"
 #include "lib_mmi/us16ined7.h"
 #include "lib_mmi/us16insed.h"
 #include "lib_mmi/widget.h"
@@ -133,6 +136,17 @@ int feetDecimals()
     std::int16_t threeDecimals = 0;
     olmetGetSysShort(STA_FEET_3_DECIMALS, &threeDecimals);
     return threeDecimals == 0 ? 2 : 3;
+}
+
+// The decimals of a feet field: those it shows. The second feet unit shows
+// two whatever short 219 says, and a third digit taken there would be a
+// value that the page shows cut.
+int feetDecimals(const EditFieldC& i_field)
+{
+    if (i_field.m_sShownDecimals == 2 || i_field.m_sShownDecimals == 3) {
+        return i_field.m_sShownDecimals;
+    }
+    return feetDecimals();
 }
 
 } // namespace
@@ -273,11 +287,35 @@ EditorC* EditorIC::createEditor(int i_unitKind, int i_valueKind, int i_startKeyC
     const LeafEdAdgC* const pLfAdg = getParent();
     QUARLO_ASSERT(NULL != pLfAdg);
     EditorChoiceC choice;
-    if (!chooseEditor(unitKind, i_valueKind, startKeyClass, getEditorGeneration(), i_length, describeField(pLfAdg),
-                      choice)) {
+    EditFieldC field = describeField(pLfAdg);
+    field.m_sShownDecimals = getShownDecimals(i_rEditStr);
+    if (!chooseEditor(unitKind, i_valueKind, startKeyClass, getEditorGeneration(), i_length, field, choice)) {
         return nullptr;
     }
     return makeEditor(choice, io_rpEdCmd, i_rEditStr, i_length, i_pClearStr, startKeyCode);
+}
+
+double EditorIC::feetHigh(double i_metres, bool i_bInternationalFoot)
+{
+    return std::floor(i_metres / (i_bInternationalFoot ? UNITCONV_FOOT : UNITCONV_US_SURVEY_FOOT));
+}
+
+std::int16_t EditorIC::getShownDecimals(const WStringC& i_rText)
+{
+    const auto* const pText = i_rText.getBuffer();
+    const int len = static_cast<int>(i_rText.length());
+    int point = len - 1;
+    while (point >= 0 && pText[point] != '.') {
+        --point;
+    }
+    if (point < 0) {
+        return -1;
+    }
+    std::int16_t decimals = 0;
+    for (int i = point + 1; i < len && pText[i] >= '0' && pText[i] <= '9'; ++i) {
+        ++decimals;
+    }
+    return decimals;
 }
 
 bool EditorIC::chooseEditor(int i_unitKind, int i_valueKind, int i_startKeyClass, std::int16_t i_generation,
@@ -354,12 +392,15 @@ bool EditorIC::chooseEditor(int i_unitKind, int i_valueKind, int i_startKeyClass
         }
         break;
     case UK_FEET: {
-        const int decimals = feetDecimals();
+        const int decimals = feetDecimals(i_field);
+        // The second feet unit is the international foot, the first the US
+        // survey foot.
+        const bool bIntFoot = olmetGetDisplayUnit41() == 3;
         if (bStyle) {
             if (bCoord) {
-                setNumber(o_choice, SIGNED, 9, decimals, 5 - decimals, 999999999.0);
+                setNumber(o_choice, SIGNED, 9, decimals, 5 - decimals, feetHigh(COORD_HIGH_METRES, bIntFoot));
             } else {
-                setNumber(o_choice, SIGNED, 5, decimals, 5 - decimals, 99999.0);
+                setNumber(o_choice, SIGNED, 5, decimals, 5 - decimals, feetHigh(LENGTH_HIGH_METRES, bIntFoot));
             }
         } else {
             o_choice.m_kind = EditorChoiceC::DEC_ED;
@@ -374,9 +415,9 @@ bool EditorIC::chooseEditor(int i_unitKind, int i_valueKind, int i_startKeyClass
     case UK_FTIN16:
         if (bStyle) {
             if (bCoord) {
-                setFeetInch(o_choice, SIGNED, 9, 999999999.0);
+                setFeetInch(o_choice, SIGNED, 9, feetHigh(COORD_HIGH_METRES, true));
             } else {
-                setFeetInch(o_choice, SIGNED, 5, 99999.0);
+                setFeetInch(o_choice, SIGNED, 5, feetHigh(LENGTH_HIGH_METRES, true));
             }
         } else {
             o_choice.m_kind = EditorChoiceC::US16INS_ED;

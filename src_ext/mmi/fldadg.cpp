@@ -499,16 +499,20 @@ struct LengthBaseAdgC::KindS {
     // An entry out of range leaves the value before it; otherwise it
     // becomes 0.
     bool m_bRefusalKeepsValue;
+    // The largest entry, in metres, in every unit: what the metre field
+    // takes and shows to its last decimal. An entry in feet beyond it is
+    // refused, so that no unit stores a length another cannot show or edit.
+    double m_editLimit;
 };
 
 namespace {
 
 constexpr LengthBaseAdgC::KindS DISTANCE_KIND = {
     DistanceAdgC::LIMIT, 8, "----.---", "-----.--", "-----.---", "-----\xB7--\xB7--", "?dist unit?",
-    EditorIC::VK_PLAIN,  false};
+    EditorIC::VK_PLAIN,  false, EditorIC::LENGTH_HIGH_METRES + 0.0005};
 constexpr LengthBaseAdgC::KindS COORDINATE_KIND = {
     CoordinateAdgC::LIMIT, 13, "--------.---", "---------.--", "---------.---", "---------\xB7--\xB7--", "?Coord unit?",
-    EditorIC::VK_COORD,    true};
+    EditorIC::VK_COORD,    true, EditorIC::COORD_HIGH_METRES + 0.0005};
 
 bool hasFeetThreeDecimals()
 {
@@ -698,6 +702,11 @@ bool LengthBaseAdgC::acceptEditing(CommandC*& io_rpEdCmd)
     }
     if (m_pLength != nullptr && !isInRange(*m_pLength)) {
         *m_pLength = m_pKind->m_bRefusalKeepsValue ? before : 0.0;
+        olmetBeepAlarm();
+    } else if (m_pLength != nullptr && !(std::fabs(*m_pLength) < m_pKind->m_editLimit)) {
+        // The whole feet were inside the limit, the decimals took it over:
+        // refused as a digit too many is, the value stays.
+        *m_pLength = before;
         olmetBeepAlarm();
     }
     FieldEditC::finishEdit(this, pEdCmd);

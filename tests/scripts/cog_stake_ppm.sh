@@ -49,20 +49,20 @@ sight() { # E N off ppm
 }
 quoted() { sed -n "s/^$1 [a-z-]* [0-9 ]*\"\(.*\)\"\$/\1/p" <<< "$2" | tail -1 | sed 's/^ *//'; }
 
-#  angle unit|distance unit|Hz counter-clockwise|metres per unit (a / b)|bearing typed|bearing in rad|distance typed|ppm term over the line
+#  angle unit|distance unit|Hz counter-clockwise|metres per unit (a / b)|bearing typed|bearing in rad|distance typed|ppm term over the line|decimals a length field takes
 cases=(
-    "0|0|0|1 1|63.4567|63.4567 * pi / 200|234.567|"
-    "2|1|1|1200 3937|57.0659|(57 + 6 / 60 + 59 / 3600) * pi / 180|769.567|-300"
-    "1|2|0|0.3048 1|57.1103|57.1103 * pi / 180|769.567|-450"
-    "3|0|0|1 1|1015.500|1015.5 * pi / 3200|234.567|"
+    "0|0|0|1 1|63.4567|63.4567 * pi / 200|234.567||3"
+    "2|1|1|1200 3937|57.0659|(57 + 6 / 60 + 59 / 3600) * pi / 180|769.567|-300|3"
+    "1|2|0|0.3048 1|57.1103|57.1103 * pi / 180|769.57|-450|2"
+    "3|0|0|1 1|1015.500|1015.5 * pi / 3200|234.567||3"
 )
 for c in "${cases[@]}"; do
-    IFS='|' read -r au du ccw mpu bearing rad dist ppm_set <<< "$c"
+    IFS='|' read -r au du ccw mpu bearing rad dist ppm_set dec <<< "$c"
     # Point 1 typed in the unit, the true point in metres.
-    read -r m e1 n1 h1 e n <<< "$(awk -v mpu="$mpu" -v e=$E1 -v n=$N1 -v h=$H1 -v d="$dist" 'BEGIN {
+    read -r m e1 n1 h1 e n <<< "$(awk -v mpu="$mpu" -v e=$E1 -v n=$N1 -v h=$H1 -v d="$dist" -v k="$dec" 'BEGIN {
         pi = atan2(0, -1); split(mpu, a, " "); m = a[1] / a[2]; b = '"$rad"'
-        e1 = sprintf("%.3f", e / m); n1 = sprintf("%.3f", n / m)
-        printf "%.15f %s %s %.3f %.6f %.6f", m, e1, n1, h / m, (e1 + d * sin(b)) * m, (n1 + d * cos(b)) * m }')"
+        e1 = sprintf("%.*f", k, e / m); n1 = sprintf("%.*f", k, n / m)
+        printf "%.15f %s %s %.*f %.6f %.6f", m, e1, n1, k, h / m, (e1 + d * sin(b)) * m, (n1 + d * cos(b)) * m }')"
     ppm=$(awk -v p="$edm" -v q="$scale" -v s="$ppm_set" 'BEGIN { printf "%.9f", p + (s == "" ? q : s) }')
     off=$(awk -v m="$m" 'BEGIN { printf "%.9f", 4.321 * m }')
     over=()

@@ -27,6 +27,7 @@ E[C]=2512501.200 N[C]=5634698.400 H[C]=308.900 ID[C]=2000000000000003 # 2 m, ste
 E[F]=2512460.000 N[F]=5634670.000 H[F]=345.000 ID[F]=2000000000000004 # 50 m, steep up
 HI=1.552 HR=1.5 CIRCLE=0.7
 unitf=1 # metres per unit shown
+dec=3 # decimals a length field of the unit shows and takes
 
 setup=("package $package" "sys short 30 1" "sys short 205 1" "sys double 531 955" "sys double 532 28" start
     "sys short 130 0" "sys double 58 0" "key 5" "key 3" "key F4 F2" "key 0 . 9 9 9 6 ENTER" "run 500" "key F3"
@@ -49,14 +50,16 @@ sight() {
         if (face == 2) { az += pi; if (az >= 2 * pi) az -= 2 * pi; v = 2 * pi - v }
         printf "measure %.12f %.12f %.5f 1 0 rad\n", az, v, sd }'
 }
-shown() { awk -v x="$1" -v f="$unitf" 'BEGIN { printf "%.3f", x / f }'; }
-# The true points become what a field of the unit holds (3 decimals).
+shown() { awk -v x="$1" -v f="$unitf" -v k="$dec" 'BEGIN { printf "%.*f", k, x / f }'; }
+# The true points and the instrument height become what a field of the
+# unit holds.
 roundTruth() {
     local t a v
     for t in S A B C F; do for a in E N H; do
         eval "v=\${$a[$t]}"
-        eval "$a[$t]=$(awk -v x="$v" -v f="$unitf" 'BEGIN { s = sprintf("%.3f", x / f); printf "%.9f", s * f }')"
+        eval "$a[$t]=$(awk -v x="$v" -v f="$unitf" -v k="$dec" 'BEGIN { s = sprintf("%.*f", k, x / f); printf "%.9f", s * f }')"
     done; done
+    HI=$(awk -v x="$HI" -v f="$unitf" -v k="$dec" 'BEGIN { s = sprintf("%.*f", k, x / f); printf "%.9f", s * f }')
 }
 # A point typed into the point search's coordinate entry.
 coords() { printf '%s\n' "key $(keys "$(shown "${E[$1]}")")ENTER" "run 300" "key $(keys "$(shown "${N[$1]}")")ENTER" \
@@ -88,9 +91,9 @@ sorWalk() {
 values() { grep -E "^($1) [a-z][a-z-]*[a-su-z-] [0-9 ]+\"" | sed 's/^[^"]*"//; s/"$//; s/^ *//' | sort | uniq -c | sed 's/^ *//' | tr '\n' '|'; }
 for unit in 0 1 2; do
     case $unit in
-    0) unitf=1 name=m zero='0.000 m' ;;
-    1) unitf=$(awk 'BEGIN { printf "%.15f", 1200 / 3937 }') name='US ft' zero='0.000ft' ;;
-    2) unitf=0.3048 name='int. ft' zero='0.00 fi' ;;
+    0) unitf=1 dec=3 name=m zero='0.000 m' ;;
+    1) unitf=$(awk 'BEGIN { printf "%.15f", 1200 / 3937 }') dec=3 name='US ft' zero='0.000ft' ;;
+    2) unitf=0.3048 dec=2 name='int. ft' zero='0.00 fi' ;;
     esac
     roundTruth
     out=$(sorWalk | sed "s/^start\$/sys short 41 $unit\nsys short 219 1\nstart/" | "$driver" 2>> "$work/err.txt" |
@@ -110,7 +113,8 @@ done
 # Free station over the same sights in metre, the tolerance check on, the
 # station's id and the instrument height typed at its start; on target B
 # first the failed distances, each told once.
-unitf=1
+unitf=1 dec=3 HI=1.552
+E[S]=2512500.000 N[S]=5634700.000 H[S]=310.000
 E[A]=2512680.000 N[A]=5634940.000 H[A]=312.400 E[B]=2511600.000 N[B]=5635520.000 H[B]=330.000
 E[C]=2512501.200 N[C]=5634698.400 H[C]=308.900 E[F]=2512460.000 N[F]=5634670.000 H[F]=345.000
 fstWalk() { # the easting typed for F

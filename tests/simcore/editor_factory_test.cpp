@@ -102,10 +102,10 @@ TEST_F(EditorChoice, StyleBasedNumberEditorsGetTheirLayoutByUnitAndValueKind)
         {EditorIC::UK_DMS, EditorIC::VK_PLAIN, EditorChoiceC::DEGMS_ED7, false, 0, 0, 0, 359.0},
         {EditorIC::UK_METRE, EditorIC::VK_PLAIN, EditorChoiceC::NUM_ED7, true, 4, 3, 2, 9999.0},
         {EditorIC::UK_METRE, EditorIC::VK_COORD, EditorChoiceC::NUM_ED7, true, 8, 3, 2, 99999999.0},
-        {EditorIC::UK_FEET, EditorIC::VK_PLAIN, EditorChoiceC::NUM_ED7, true, 5, 2, 3, 99999.0},
-        {EditorIC::UK_FEET, EditorIC::VK_COORD, EditorChoiceC::NUM_ED7, true, 9, 2, 3, 999999999.0},
-        {EditorIC::UK_FTIN16, EditorIC::VK_PLAIN, EditorChoiceC::US16IN_ED7, true, 5, 0, 0, 99999.0},
-        {EditorIC::UK_FTIN16, EditorIC::VK_COORD, EditorChoiceC::US16IN_ED7, true, 9, 0, 0, 999999999.0},
+        {EditorIC::UK_FEET, EditorIC::VK_PLAIN, EditorChoiceC::NUM_ED7, true, 5, 2, 3, 32808.0},
+        {EditorIC::UK_FEET, EditorIC::VK_COORD, EditorChoiceC::NUM_ED7, true, 9, 2, 3, 328083333.0},
+        {EditorIC::UK_FTIN16, EditorIC::VK_PLAIN, EditorChoiceC::US16IN_ED7, true, 5, 0, 0, 32808.0},
+        {EditorIC::UK_FTIN16, EditorIC::VK_COORD, EditorChoiceC::US16IN_ED7, true, 9, 0, 0, 328083989.0},
     };
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "unit kind " << c.unitKind << ", value kind " << c.valueKind);
@@ -137,6 +137,48 @@ TEST_F(EditorChoice, FeetGetThreeDecimalsUnlessStatusValue219IsZero)
     for (int i = 0; i < EditorChoiceC::FORMAT_LEN; ++i) {
         EXPECT_EQ(format[i], choice.m_asFormat[i]) << "place " << i;
     }
+}
+
+// A feet field takes the decimals it shows (the second feet unit shows two
+// even with 219 set), and its whole feet stop where the metre field's
+// length ends, in the foot of the unit.
+TEST_F(EditorChoice, FeetTakeTheDecimalsTheyShowAndTheMetreFieldsLength)
+{
+    const struct {
+        std::int16_t distUnit;
+        std::int16_t threeDecimals;
+        std::int16_t shownDecimals;
+        int decimals;
+        double high;
+        double coordHigh;
+    } cases[] = {
+        {1, 0, 2, 2, 32808.0, 328083333.0},
+        {1, 1, 3, 3, 32808.0, 328083333.0},
+        {1, 1, -1, 3, 32808.0, 328083333.0},
+        {2, 1, 2, 2, 32808.0, 328083989.0},
+        {2, 0, -1, 2, 32808.0, 328083989.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "short 41 " << c.distUnit << ", 219 " << c.threeDecimals << ", shown "
+                                        << c.shownDecimals);
+        ASSERT_EQ(RC_OK, olmetSetSysShort(41, c.distUnit));
+        ASSERT_EQ(RC_OK, olmetSetSysShort(219, c.threeDecimals));
+        EditFieldC field;
+        field.m_sShownDecimals = c.shownDecimals;
+        EditorChoiceC choice = choose(EditorIC::UK_FEET, EditorIC::VK_PLAIN, EditorIC::SK_NEW, STYLE, field);
+        EXPECT_EQ(c.decimals, choice.m_sDecimals);
+        EXPECT_EQ(5 - c.decimals, choice.m_sUnitLen) << "the unit text stays whole";
+        EXPECT_EQ(c.high, choice.m_dHigh);
+        choice = choose(EditorIC::UK_FEET, EditorIC::VK_COORD, EditorIC::SK_NEW, STYLE, field);
+        EXPECT_EQ(c.coordHigh, choice.m_dHigh);
+        choice = choose(EditorIC::UK_FEET, EditorIC::VK_PLAIN, EditorIC::SK_NEW, FIXED, field);
+        EXPECT_EQ(6 + c.decimals, choice.m_asFormat[5]);
+    }
+    ASSERT_EQ(RC_OK, olmetSetSysShort(41, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysShort(219, 0));
+    EXPECT_EQ(2, EditorIC::getShownDecimals(WStringC("     5.12 fi")));
+    EXPECT_EQ(3, EditorIC::getShownDecimals(WStringC("    5.123ft")));
+    EXPECT_EQ(-1, EditorIC::getShownDecimals(WStringC("     5\xB7" "07\xB7" "02")));
 }
 
 TEST_F(EditorChoice, FixedFormatFamilyByUnitAndStartKeyClass)

@@ -223,6 +223,9 @@ namespace {
 
 KeyEvtC digitKey(char i_digit)
 {
+    if (i_digit == '.') {
+        return KeyEvtC(KeyEvtC::KC_POINT, u'.');
+    }
     return KeyEvtC(KeyEvtC::KC_0 + static_cast<KeyEvtC::CodeT>(i_digit - '0'), static_cast<char16_t>(i_digit));
 }
 

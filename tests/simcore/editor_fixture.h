@@ -167,7 +167,8 @@ protected:
     static void start(LeafEdAdgC& io_field, KeyEvtC::CodeT i_code, char16_t i_char = KeyEvtC::CHAR_NONE);
     // Accepts or cancels the running edit as ENTER or ESC would.
     static void finish(LeafEdAdgC& io_field, KeyEvtC::CodeT i_code);
-    // A digit as the keypad input method hands it to the edited field.
+    // A digit (or the point) as the keypad input method hands it to the
+    // edited field.
     static void type(LeafEdAdgC& io_field, char i_digit);
     // Edits the field with a plain text editor holding i_pText and accepts
     // it, so that any text reaches the field's parsing.

@@ -461,6 +461,67 @@ TEST_F(FieldAdg, EntryOutOfRangeBecomesZeroWithTheAlarm)
     EXPECT_EQ(6u, beeps());
 }
 
+// A length typed key by key is taken as typed, to the decimals the field
+// shows in its unit, or the key is refused with the alarm: never a digit
+// taken that the page does not show again, and never a length in feet that
+// the metre field could not hold.
+TEST_F(FieldAdg, TypedLengthIsTakenAsShownOrItsKeyRefusedInEveryUnit)
+{
+    struct Case {
+        std::int16_t unit;
+        std::int16_t threeDecimals;
+        const char* typed;
+        const char* shown;
+        double metres;
+        std::size_t alarms;
+    };
+    constexpr double FT = UNITCONV_FOOT;
+    constexpr double US = UNITCONV_US_SURVEY_FOOT;
+    constexpr double BEFORE = 1.55;
+    const Case cases[] = {
+        {DIST_METRE, 0, "1.234", "     1.234 m", 1.234, 0},
+        {DIST_METRE, 0, "1.2345", "     1.234 m", 1.234, 1},
+        {DIST_METRE, 0, "9999.999", "  9999.999 m", 9999.999, 0},
+        {DIST_METRE, 0, "12345", "  1234.000 m", 1234.0, 1},
+        // US survey feet: two decimals, or three with short 219.
+        {DIST_FEET, 0, "5.12", "     5.12 ft", 5.12 * US, 0},
+        {DIST_FEET, 0, "5.123", "     5.12 ft", 5.12 * US, 1},
+        {DIST_FEET, 1, "5.123", "     5.123ft", 5.123 * US, 0},
+        {DIST_FEET, 1, "5.1234", "     5.123ft", 5.123 * US, 1},
+        // The international foot shows two decimals whatever 219 says.
+        {DIST_FEET2, 0, "5.123", "     5.12 fi", 5.12 * FT, 1},
+        {DIST_FEET2, 1, "5.123", "     5.12 fi", 5.12 * FT, 1},
+        // 9999.999 m is 32808.330 US ft and 32808.396 ft: the whole feet
+        // stop at the fifth digit, the decimals at the metre limit, and an
+        // entry beyond it leaves the length as it was.
+        {DIST_FEET, 0, "41900", "  4190.00 ft", 4190 * US, 1},
+        {DIST_FEET, 1, "32808.330", " 32808.330ft", 32808.330 * US, 0},
+        {DIST_FEET, 1, "32808.333", "", BEFORE, 1},
+        {DIST_FEET2, 0, "32808.39", " 32808.39 fi", 32808.39 * FT, 0},
+        {DIST_FEET2, 0, "32808.40", "", BEFORE, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.unit << ", 219 = " << c.threeDecimals << ", typed "
+                                        << c.typed);
+        setShort(STA_DIST_UNIT, c.unit);
+        setShort(STA_FEET_3_DECIMALS, c.threeDecimals);
+        double length = BEFORE;
+        DistanceAdgC field(FIELD_ID, &length, nullptr);
+        m_observer.clear();
+        start(field, static_cast<KeyEvtC::CodeT>(KeyEvtC::KC_0 + (c.typed[0] - '0')), static_cast<char16_t>(c.typed[0]));
+        ASSERT_NE(nullptr, EditorIC::getEditor());
+        for (const char* p = c.typed + 1; *p != '\0'; ++p) {
+            type(field, *p);
+        }
+        finish(field, KeyEvtC::KC_ENTER);
+        EXPECT_EQ(c.alarms, alarms());
+        EXPECT_NEAR(c.metres, length, 1e-9);
+        if (c.metres != BEFORE) {
+            EXPECT_EQ(c.shown, shown(field)) << "the page shows what was taken";
+        }
+    }
+}
+
 TEST_F(FieldAdg, CoordinateOutOfRangeKeepsThePreviousValue)
 {
     double coord = 17.5;
