@@ -19,6 +19,7 @@
 #include "appl/rli/rli_msg.h"
 #include "hgt_fixture.h"
 #include "lib_fld/fs_codin.h"
+#include "lib_fld/fs_fbook.h"
 
 namespace {
 
@@ -392,6 +393,203 @@ TEST_F(RehTest, TheUserKeyStartsHeightTransferOnlyFromTheReference)
     press(OS_KEY_ESC);
     EXPECT_EQ(RehRefPtDlg1C::DIALOG_ID, shownId());
     EXPECT_NE(nullptr, reh());
+}
+
+// A remote point is the point plumb above or below the one the distance
+// measured, wherever aside of it the telescope was aimed: the page shows the
+// reference's east and north, and the measurement record (Hz, V, slope
+// distance), reduced by the job as every reader reduces it, and the line to
+// the PC, word by word and reduced by a PC, give that one point. Before, the
+// record took the telescope's Hz and placed the point on the remote sight,
+// 26 mm off at 85 m for 0.02 gon aside.
+class RehRemotePlaceTest : public RehTest {
+protected:
+    static constexpr double GON = 3.14159265358979323846 / 200.0;
+    static constexpr double K = 0.13;
+    static constexpr double STATION_E = 2745120.355;
+    static constexpr double STATION_N = 5254330.871;
+    static constexpr double STATION_H = 212.604;
+
+    // Angles in gon as the circle reads them (face II beyond V 200), the
+    // distance in metres; mode 1 aims at a base on the reference's vertical
+    // before the remote point.
+    struct CaseS {
+        const char* m_pName;
+        int m_mode;
+        double m_hzRef;
+        double m_vRef;
+        double m_slope;
+        double m_vBase;
+        double m_hzRemote;
+        double m_vRemote;
+    };
+    struct SightS {
+        double m_hz = HUGE_VAL;
+        double m_v = HUGE_VAL;
+        double m_slope = HUGE_VAL;
+        double m_east = HUGE_VAL;
+        double m_north = HUGE_VAL;
+        double m_height = HUGE_VAL;
+    };
+    struct PlaceS {
+        double m_east;
+        double m_north;
+        double m_height;
+    };
+    // What the page showed for the remote point and the instrument's east
+    // and north of the reference's distance.
+    struct ShownS {
+        PlaceS m_page;
+        double m_referenceE;
+        double m_referenceN;
+    };
+
+    void SetUp() override
+    {
+        RehTest::SetUp();
+        setDouble(538, K);
+        setDouble(84, STATION_E);
+        setDouble(85, STATION_N);
+        setDouble(86, STATION_H);
+        // The line's layout with the target's coordinates.
+        boxtest::setStatus(135, 1);
+    }
+    static double shownNumber(AdgetC::IdT i_id) { return std::stod(shownText(i_id)); }
+    // The field book's reduction of a sight from the station, face I
+    // oriented (the fixture's circle reads bearings).
+    static PlaceS reduce(double i_hz, double i_v, double i_slope)
+    {
+        const FSMeasurementC::SightReductionS sight = FSMeasurementC::reduceSight(i_v, i_slope, K);
+        const double azimuth = i_hz + (i_v > 3.14159265358979323846 ? 3.14159265358979323846 : 0.0);
+        return {STATION_E + std::sin(azimuth) * sight.m_dHorizDist, STATION_N + std::cos(azimuth) * sight.m_dHorizDist,
+                STATION_H + value(88) + sight.m_dHeightDiff};
+    }
+    // The words of the last measurement line sent, angles from gon.
+    SightS lastLine()
+    {
+        SightS line;
+        std::string last;
+        for (const auto& n : m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT)) {
+            if (n.text.compare(0, 7, "*11...0") == 0) {
+                last = n.text;
+            }
+        }
+        const auto word = [&last](const char* i_pId, char i_unit) {
+            const std::size_t at = last.find(std::string(" ") + i_pId + "...");
+            if (at == std::string::npos) {
+                return HUGE_VAL;
+            }
+            EXPECT_EQ(i_unit, last[at + 6]) << last;
+            return std::stod(last.substr(at + 7));
+        };
+        line.m_hz = word("21", '2') * GON;
+        line.m_v = word("22", '2') * GON;
+        line.m_slope = word("31", '1');
+        line.m_east = word("81", '1');
+        line.m_north = word("82", '1');
+        line.m_height = word("83", '1');
+        return line;
+    }
+    // The last measurement record of the job.
+    static SightS lastRecord()
+    {
+        SightS sight;
+        FSJobItemIteratorC iter;
+        iter.setWrap(false);
+        iter.init(text(913).c_str());
+        FSAddressC last;
+        for (bool bMore = iter.total() > 0; bMore; bMore = iter.next()) {
+            if (FSItemC::getItemType(iter.current()) == 10) {
+                last = iter.current();
+            }
+        }
+        FSMeasurementC record;
+        if (!last.isValid() || !record.restore(last)) {
+            ADD_FAILURE() << "no measurement in the job";
+            return sight;
+        }
+        return {record.getHz(),   record.getV(),     record.getSlopeDist(),
+                record.getEast(), record.getNorth(), record.getHeight()};
+    }
+    // The reference, the base in mode 1, the telescope turned to the
+    // remote point; the page's east, north and height, then REC.
+    ShownS recordRemote(const CaseS& i_case, std::int16_t i_destination)
+    {
+        boxtest::setStatus(76, 0);
+        setText(11, "2026.0417.0181");
+        startReh();
+        if (i_case.m_mode == 1) {
+            softkey(RehRefPtDlg1C::SK_NO_REFLECTOR, RehRefPtDlg1C::DIALOG_ID);
+        }
+        const AdgetC::IdT refDlg = i_case.m_mode == 0 ? RehRefPtDlg1C::DIALOG_ID : RehRefPtDlg2C::DIALOG_ID;
+        boxtest::setStatus(160, 0);
+        postMeasurement(i_case.m_hzRef * GON, i_case.m_vRef * GON, true, i_case.m_slope, 0);
+        settle();
+        softkey(i_case.m_mode == 0 ? RehRefPtDlg1C::SK_ALL : RehRefPtDlg2C::SK_ALL, refDlg);
+        if (i_case.m_mode == 1) {
+            EXPECT_EQ(RehBasePtDlgC::DIALOG_ID, shownId());
+            turnTo(i_case.m_hzRef * GON, i_case.m_vBase * GON);
+            softkey(RehBasePtDlgC::SK_BASE, RehBasePtDlgC::DIALOG_ID);
+        }
+        EXPECT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+        turnTo(i_case.m_hzRemote * GON, i_case.m_vRemote * GON);
+        const ShownS shown{{shownNumber(RehRemPtDlgC::ADG_EAST), shownNumber(RehRemPtDlgC::ADG_NORTH),
+                            shownNumber(RehRemPtDlgC::ADG_HEIGHT)},
+                           value(81),
+                           value(82)};
+        boxtest::setStatus(76, i_destination);
+        m_observer.clear();
+        softkey(RehRemPtDlgC::SK_REC, RehRemPtDlgC::DIALOG_ID);
+        if (i_destination == 0) {
+            EXPECT_EQ(RehMsg5300C::DIALOG_ID, shownId());
+            advance(900);
+        }
+        EXPECT_EQ(RehRemPtDlgC::DIALOG_ID, shownId());
+        press(OS_KEY_ESC);
+        press(OS_KEY_F1);
+        press(OS_KEY_ESC);
+        EXPECT_EQ(nullptr, reh());
+        return shown;
+    }
+};
+
+TEST_F(RehRemotePlaceTest, ARemotePointAimedAsideIsOnePointPlumbOverItsReferenceOnEveryPath)
+{
+    const CaseS cases[] = {
+        {"0.02 gon right, above", 0, 50.355918, 101.353744, 84.2497, 0, 50.375918, 83.942438},
+        {"0.655 gon left, below", 0, 50.355918, 101.353744, 84.2497, 0, 49.700918, 104.5},
+        {"straight over the reflector", 0, 50.355918, 101.353744, 84.2497, 0, 50.355918, 88.0},
+        {"both in face II, 0.3 gon right", 0, 250.355918, 298.646256, 84.2497, 0, 250.655918, 315.0},
+        {"reference face I, remote transited to face II", 0, 50.355918, 101.353744, 84.2497, 0, 250.255918, 310.0},
+        {"reference face II, remote in face I", 0, 250.355918, 298.646256, 84.2497, 0, 50.405918, 92.0},
+        {"across the zero of the circle", 0, 399.995, 97.5, 152.331, 0, 0.012, 80.25},
+        {"without a reflector, from the base", 1, 120.0, 95.0, 63.018, 103.0, 119.97, 70.0},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.m_pName);
+        const ShownS shown = recordRemote(c, 0);
+        const PlaceS& page = shown.m_page;
+        const SightS record = lastRecord();
+        EXPECT_NEAR(c.m_vRemote * GON, record.m_v, 1e-12) << "the telescope's V";
+        EXPECT_NEAR(shown.m_referenceE, record.m_east, 1e-6) << "plumb over the reference";
+        EXPECT_NEAR(shown.m_referenceN, record.m_north, 1e-6) << "plumb over the reference";
+        EXPECT_NEAR(page.m_east, record.m_east, 0.0005);
+        EXPECT_NEAR(page.m_north, record.m_north, 0.0005);
+        EXPECT_NEAR(page.m_height, record.m_height, 0.0005);
+
+        recordRemote(c, 1);
+        const SightS line = lastLine();
+        EXPECT_NEAR(record.m_hz, line.m_hz, 0.6e-5 * GON) << "word 21 is the record's Hz";
+        EXPECT_NEAR(record.m_v, line.m_v, 0.6e-5 * GON) << "word 22 is the record's V";
+        EXPECT_NEAR(record.m_slope, line.m_slope, 0.6e-4) << "word 31 is the record's slope distance";
+        EXPECT_NEAR(record.m_east, line.m_east, 0.6e-4);
+        EXPECT_NEAR(record.m_north, line.m_north, 0.6e-4);
+        EXPECT_NEAR(record.m_height, line.m_height, 0.6e-4);
+        const PlaceS pc = reduce(line.m_hz, line.m_v, line.m_slope);
+        EXPECT_NEAR(line.m_east, pc.m_east, 0.0002) << "a PC reduces the line's sight to its point";
+        EXPECT_NEAR(line.m_north, pc.m_north, 0.0002);
+        EXPECT_NEAR(line.m_height, pc.m_height, 0.0002);
+    }
 }
 
 } // namespace

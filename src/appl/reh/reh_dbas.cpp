@@ -93,6 +93,7 @@ bool RehAimDlgC::readPointing()
     const PointingS pointing = bDistance ? pointingAt(m_v) : PointingS{HUGE_VAL, HUGE_VAL};
     m_slopeDist = pointing.m_dSlope;
     m_rise = pointing.m_dRise;
+    m_pointHz = pointing.m_dHz;
     readCoords(bDistance);
     m_height = isSet(m_height) && isSet(m_rise) ? m_height + m_rise : HUGE_VAL;
     return bDistance;

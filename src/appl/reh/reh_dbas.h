@@ -99,6 +99,9 @@ protected:
     double m_savedReflHeight = HUGE_VAL;
     // How much higher the pointing lies than the last distance's point.
     double m_rise = HUGE_VAL;
+    // The Hz a record of the pointing carries: the last distance's, in the
+    // telescope's face (the shown Hz follows the telescope).
+    double m_pointHz = HUGE_VAL;
     bool m_bSaveReflHeight = true;
     CoordinateAdgC m_eastAdg;
     CoordinateAdgC m_northAdg;

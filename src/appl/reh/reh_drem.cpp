@@ -248,9 +248,11 @@ void RehRemPtDlgC::recordRemotePoint()
     WStringC workId = m_remPtId;
     // The instrument answers its distances from the base's measurement,
     // along the V it was taken at: the record takes the pointing the page
-    // shows, the held horizontal distance at the telescope's V, so that the
-    // job reduces it to the remote point; the line to the PC names that
-    // point as the page shows it.
+    // shows, the held horizontal distance at the telescope's V, on the
+    // base's Hz: the remote point is the one plumb above or below the base,
+    // wherever aside of it the telescope was aimed, and the job, every
+    // download and a PC reduce the record to the east and north the page
+    // shows and the line to the PC names.
     update();
     // Without a distance, or with no remote height to show, there is no
     // point to record: the refusal of REC without a distance, nothing
@@ -259,7 +261,7 @@ void RehRemPtDlgC::recordRemotePoint()
         ErrMsg6070C().runModal();
         return;
     }
-    recordMeasurementOf({m_hz, m_v, m_slopeDist, true, m_east, m_north, m_height}, RehApplC::APPL_ID, 0, false,
+    recordMeasurementOf({m_pointHz, m_v, m_slopeDist, true, m_east, m_north, m_height}, RehApplC::APPL_ID, 0, false,
                         workId, nullptr, true, true);
     if (readStatusValue(STA_RECORD_DESTINATION) == 0) {
         FSRemoteHeightResultC record;

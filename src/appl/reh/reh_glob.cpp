@@ -1,6 +1,7 @@
 #include "appl/reh/reh_glob.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
@@ -31,10 +32,12 @@ bool isDistanceAvailable()
 PointingS pointingAt(double i_v)
 {
     const double horiz = read(SYS_HORIZ_DIST, READ_MODE_PLAIN);
+    const double measuredHz = read(SYS_HZ, READ_MODE_PLAIN);
     const double measuredV = read(SYS_V, READ_MODE_PLAIN);
     const double measuredSlope = read(SYS_SLOPE_DIST, READ_MODE_PLAIN);
     const double k = read(SYS_REFRACTION);
-    if (!isSet(horiz) || !isSet(measuredV) || !isSet(measuredSlope) || !isSet(k) || !isSet(i_v)) {
+    if (!isSet(horiz) || !isSet(measuredHz) || !isSet(measuredV) || !isSet(measuredSlope) || !isSet(k) ||
+        !isSet(i_v)) {
         return {HUGE_VAL, HUGE_VAL};
     }
     const double slope = FSMeasurementC::slopeForHorizDist(horiz, i_v, k);
@@ -43,7 +46,17 @@ PointingS pointingAt(double i_v)
     }
     const double rise = FSMeasurementC::reduceSight(i_v, slope, k).m_dHeightDiff -
                         FSMeasurementC::reduceSight(measuredV, measuredSlope, k).m_dHeightDiff;
-    return {slope, rise};
+    return {slope, rise, hzInFaceOf(measuredHz, measuredV, i_v)};
+}
+
+double hzInFaceOf(double i_hz, double i_v, double i_vFace)
+{
+    constexpr double HALF_CIRCLE = std::numbers::pi;
+    constexpr double FULL_CIRCLE = 2.0 * HALF_CIRCLE;
+    // Face II lies beyond the zenith angle of half a circle, as the field
+    // book reduces a record.
+    const bool bTurn = (i_v > HALF_CIRCLE) != (i_vFace > HALF_CIRCLE);
+    return std::fmod(i_hz + (bTurn ? HALF_CIRCLE : 0.0) + FULL_CIRCLE, FULL_CIRCLE);
 }
 
 bool isTrackingMode()

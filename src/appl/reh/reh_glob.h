@@ -2,6 +2,7 @@
 // recording the reference point, and the commands they answer with.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "appl/com/com_sysval.h"
@@ -23,11 +24,20 @@ bool isDistanceAvailable();
 // distances and target from the last distance only; the dialogs that follow
 // the telescope reduce the pointing as its record would. Unset without a
 // distance or an angle.
+// A remote point is the point plumb above or below the one the distance
+// measured, wherever aside of it the telescope was aimed: its Hz is the
+// distance's, in the face of i_v, so that its record (that Hz, i_v and the
+// slope distance) reduces to the distance's east and north, which the
+// instrument shows for it.
 struct PointingS {
     double m_dSlope;
     double m_dRise;
+    double m_dHz = HUGE_VAL;
 };
 PointingS pointingAt(double i_v);
+// Hz read at zenith angle i_v, as read in the face of zenith angle i_vFace:
+// half a circle on when the two faces differ.
+double hzInFaceOf(double i_hz, double i_v, double i_vFace);
 // The EDM mode (short 161) reads the distances with every measurement.
 bool isTrackingMode();
 // Records the measurement under the id, which the record layer advances,
