@@ -18,7 +18,9 @@
 # - a construction station's block (STN_ID const_, cons_, con_, co_ or c_
 #   before an id, or Construction) is on construction's own circle,
 #   orientation 0, when the station has a FIX row; without one it is the
-#   zeroed set-up, whose rows are not placed.
+#   zeroed set-up, whose rows are not placed;
+# - a free station's row (ApplType 105) outside a run is a sight of a free
+#   station left before its store, not placed.
 # Rows without a distance are not placed. The distance is reduced as the
 # instrument reduces it: refraction k 0.13, the earth's curvature and the
 # row's Ppm.
@@ -46,7 +48,7 @@ pcReduce() {
             cw = hz
             if (substr(flags, 8, 1) == "1") hz -= pi
             return id SUBSEP hz SUBSEP v SUBSEP sd SUBSEP ppm SUBSEP cw SUBSEP \
-                ((appl == 105 || id in fixE) ? "ORI" : "PT")
+                ((appl == 105 || id in fixE) ? "ORI" : "PT") SUBSEP appl
         }
         function reduce(rec,   r, vr, dv, hd, az) {
             split(rec, r, SUBSEP)
@@ -89,7 +91,9 @@ pcReduce() {
         /^\tEND SLOPE/ { if (runBlock) runEnds(); inSlope = 0 }
         inSlope && /^\t\t[0-9]+,/ {
             rec = place($0); nRows++
+            # Outside a run a row of the free station (105) is a sight of
+            # one left before its store, from a place the text does not hold.
             if (runBlock) pend[nRows] = rec
-            else { sub(/ORI$/, "PT", rec); reduce(rec) }
+            else if (rec !~ (SUBSEP "105$")) { sub("ORI" SUBSEP, "PT" SUBSEP, rec); reduce(rec) }
         }'
 }

@@ -280,5 +280,11 @@ check "$case: every point on its MEAS row within 1 mm (farthest $meas)" \
     awk -v d="$meas" 'BEGIN { exit !(d <= 0.001) }'
 check "$case: every point on its truth within 1 mm (farthest $truth)" \
     awk -v d="$truth" 'BEGIN { exit !(d <= 0.001) }'
+# A left free station's sights were taken from a place the text does not
+# hold: the PC places none of them as a point of the station before.
+if [[ $case == fst_left* ]]; then
+    left=$(pcReduce <<< "$out" | awk -v a="${BS[1]}" -v b="${BS[2]}" '$5 == "PT" && ($2 == a || $2 == b)' | wc -l)
+    check "$case: no sight of the left free station placed as a point ($left)" test "$left" = 0
+fi
 check "$case: the driver had nothing to complain about ($(head -c 300 "$work/err.txt"))" test ! -s "$work/err.txt"
 exit $failures
