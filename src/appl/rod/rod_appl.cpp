@@ -307,7 +307,9 @@ bool RodApplC::activate()
         }
         break;
     case ROD_END:
+        m_bResuming = true;
         bResumed = changeState(m_savedApplState);
+        m_bResuming = false;
         break;
     default:
         QUARLO_ASSERT(false);

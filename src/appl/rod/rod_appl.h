@@ -77,6 +77,11 @@ public:
     int getApplState() const { return m_applState; }
     int getSavedApplState() const { return m_savedApplState; }
     DialogAdgC* getCurrentDlg() const { return m_pCurrentDlg; }
+    // True while the dialog of the saved state is rebuilt because the
+    // program got the screen back (from an FNC function, a program started
+    // from it, the EDM set-up): the dialog then goes on with what the road
+    // data object kept instead of starting afresh as from its menu.
+    bool isResuming() const { return m_bResuming; }
 
     static const char* getClassName() { return "RodApplC"; }
 
@@ -128,6 +133,7 @@ private:
     UserDlgCmdC m_idleCmd;
     ApplCmdC m_terminateCmd;
     bool m_bApplIsRunning = false;
+    bool m_bResuming = false;
     int m_applState = ROD_NONE;
     int m_savedApplState = ROD_INIT;
     DialogAdgC* m_pFncDlg = nullptr;
