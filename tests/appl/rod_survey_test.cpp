@@ -20,6 +20,9 @@
 #include "appl/com/cse_msg.h"
 #include "appl/rod/rod_dcrs.h"
 #include "appl/rod/rod_dcss.h"
+#include "appl/rod/rod_decp.h"
+#include "appl/rod/rod_dehi.h"
+#include "appl/rod/rod_dehp.h"
 #include "appl/rod/rod_dlmn.h"
 #include "appl/rod/rod_msg.h"
 #include "lib_fld/fs_codin.h"
@@ -1183,6 +1186,71 @@ TEST_F(RodResumeTest, CrossSectionKeepsItsSectionAfterAProgramOnTop)
     ASSERT_NE(nullptr, crs());
     EXPECT_NEAR(245.5, crs()->getChainage(), TOL);
     EXPECT_EQ(WStringC(), crs()->getKeyPointText());
+}
+
+// The entry pages of job points, elements and intersection points are
+// rebuilt after a program on top too: what was typed on them and not
+// stored yet comes back, and is what the next STORE takes.
+TEST_F(RodResumeTest, EntryPagesKeepWhatWasTypedAfterAProgramOnTop)
+{
+    struct EntryCase {
+        int state;
+        std::vector<AdgetC::IdT> fields;
+        void (*fill)(DialogAdgC* io_pDlg);
+    };
+    const EntryCase cases[] = {
+        {RodApplC::ROD_ECP,
+         {RodECPDlgC::ADG_POINT_ID, RodECPDlgC::ADG_NORTH, RodECPDlgC::ADG_EAST, RodECPDlgC::ADG_HEIGHT,
+          RodECPDlgC::ADG_CODE},
+         [](DialogAdgC* io_pDlg) {
+             static_cast<RodECPDlgC*>(io_pDlg)->setInput(WStringC("4170400901000007"), 5634712.5, 2512534.25,
+                                                         311.875, WStringC("KERB"));
+         }},
+        {RodApplC::ROD_EHP,
+         {RodEHPDlgC::ADG_CHAINAGE, RodEHPDlgC::ADG_RADIUS, RodEHPDlgC::ADG_NORTH, RodEHPDlgC::ADG_EAST},
+         [](DialogAdgC* io_pDlg) {
+             static_cast<RodEHPDlgC*>(io_pDlg)->setInput(1100.0, 1, -350.0, 5634750.125, 2512520.5);
+         }},
+        {RodApplC::ROD_EHI,
+         {RodEHIDlgC::ADG_CHAINAGE, RodEHIDlgC::ADG_NORTH, RodEHIDlgC::ADG_EAST, RodEHIDlgC::ADG_DEFLECTION,
+          RodEHIDlgC::ADG_RADIUS, RodEHIDlgC::ADG_SPIRAL},
+         [](DialogAdgC* io_pDlg) {
+             static_cast<RodEHIDlgC*>(io_pDlg)->setInput(1200.0, 5634800.0, 2512600.75, 0.25, 400.0, 60.0);
+         }},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.state);
+        open(c.state);
+        const auto shown = [this, &c] {
+            std::vector<std::string> texts;
+            for (const AdgetC::IdT id : c.fields) {
+                texts.push_back(shownText(id));
+            }
+            return texts;
+        };
+        const std::vector<std::string> empty = shown();
+        probe([&c](RodApplC& io_appl, CommandC*&) { c.fill(io_appl.getCurrentDlg()); });
+        const std::vector<std::string> typed = shown();
+        // The element type, a list: the type it gives.
+        const auto elementType = [] {
+            const auto* const pDlg = dynamic_cast<const RodEHPDlgC*>(road()->getCurrentDlg());
+            return pDlg != nullptr ? pDlg->getElementType() : -1;
+        };
+        const int typedType = elementType();
+        for (std::size_t i = 0; i < typed.size(); ++i) {
+            EXPECT_NE(empty[i], typed[i]) << c.fields[i] << " typed";
+        }
+        for (const ProgramOnTopS& way : PROGRAMS_ON_TOP) {
+            SCOPED_TRACE(way.name);
+            way.run(*this);
+            ASSERT_EQ(c.state, road()->getApplState());
+            EXPECT_EQ(typed, shown());
+            EXPECT_EQ(typedType, elementType());
+        }
+    }
+    // Left through the menu, a page starts empty again.
+    open(RodApplC::ROD_ECP);
+    EXPECT_EQ(WStringC(), static_cast<RodECPDlgC*>(road()->getCurrentDlg())->getPointId());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "appl/com/com_cmdtab.h"
 #include "appl/com/com_dlgdisp.h"
+#include "appl/rod/rod_dlg.h"
 #include "appl/rod/rod_glob.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/rstring.h"
@@ -134,6 +135,9 @@ private:
     ApplCmdC m_terminateCmd;
     bool m_bApplIsRunning = false;
     bool m_bResuming = false;
+    // The typed input of the entry page taken down for a program on top.
+    RodTypedInputS m_keptInput;
+    bool m_bInputKept = false;
     int m_applState = ROD_NONE;
     int m_savedApplState = ROD_INIT;
     DialogAdgC* m_pFncDlg = nullptr;
