@@ -3,8 +3,9 @@
 // dialog reports what the surveyor chose with a UserDlgCmdC, and
 // changeState deletes the dialog it leaves and builds the one of the state
 // it enters. Only the frame dialog outlives a set-up program started from
-// it; every other dialog is rebuilt with fresh content when the program
-// comes back on top.
+// it; every other dialog is rebuilt when the program comes back on top, and
+// goes on with what the road data object and the application kept for it:
+// the chainage and its name, the input typed on an entry page.
 #pragma once
 
 #include <cstdint>
