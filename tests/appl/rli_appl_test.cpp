@@ -354,6 +354,35 @@ TEST_F(RefLineTest, StakeOutGoesToMeasuringOnlyWithItsValues)
     EXPECT_EQ(RefLineApplC::ST_LINE_DEF, data().getState());
 }
 
+// A point search started on the stake-out definition and left without a
+// point gives the page back with the values typed on it, and those are
+// what MEAS stakes.
+TEST_F(RefLineTest, StakeOutDefinitionKeepsTypedValuesThroughASearchWithoutPoint)
+{
+    lineDefined();
+    softkey(2); // STAKE
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+    RLiStoDefDlgC* pDlg = current<RLiStoDefDlgC>();
+    pDlg->m_dAlong = 12.5;
+    pDlg->m_dOffset = -3.25;
+    pDlg->m_dHeightDiff = 0.4;
+    softkey(4); // the search of all points, left with ESC
+    advance(500);
+    ASSERT_EQ(3, YantelC::getInstance()->getNofAppls()) << "the point search on top";
+    press(SimTest::OS_KEY_ESC);
+    advance(500);
+    ASSERT_EQ(RLiStoDefDlgC::DIALOG_ID, shownId());
+    pDlg = current<RLiStoDefDlgC>();
+    EXPECT_EQ(12.5, pDlg->m_dAlong);
+    EXPECT_EQ(-3.25, pDlg->m_dOffset);
+    EXPECT_EQ(0.4, pDlg->m_dHeightDiff);
+    softkey(0); // MEAS
+    ASSERT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(12.5, data().m_dAlong);
+    EXPECT_EQ(-3.25, data().m_dOffset);
+    EXPECT_EQ(0.4, data().m_dHeightDiff);
+}
+
 // The USER key runs the function of value 204 over the point steps (a
 // number beyond the list beeps) and is left alone in the definitions. FNC
 // opens the FNC menu over the start dialog too.

@@ -14,11 +14,16 @@
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
+#include "appl/com/com_sysval.h"
 #include "appl/cse/cse_seldlg.h"
 #include "appl/com/cse_data.h"
 #include "appl/com/cse_msg.h"
 #include "appl/rod/rod_dcrs.h"
 #include "appl/rod/rod_dcss.h"
+#include "appl/rod/rod_decp.h"
+#include "appl/rod/rod_dehi.h"
+#include "appl/rod/rod_dehp.h"
+#include "appl/rod/rod_dlmn.h"
 #include "appl/rod/rod_msg.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_index.h"
@@ -1051,6 +1056,235 @@ TEST_F(RodSurveyTest, AFailedDistanceAfterAGoodOneLeavesNothingToRecord)
     EXPECT_TRUE(stakeouts().empty());
     EXPECT_TRUE(fixedPoints().empty());
     EXPECT_TRUE(crossResults().empty());
+}
+
+// The ways a program gets the screen from a road page and gives it back:
+// the road page is closed and rebuilt each time.
+struct ProgramOnTopS {
+    const char* name;
+    // From the page's first softkey level; the page is back when it ends.
+    void (*run)(RodSurveyTest& io_test);
+};
+
+class RodResumeTest : public RodSurveyTest {
+public:
+    void pressKey(std::uint16_t i_key) { press(i_key); }
+    void wait(int i_ms) { advance(i_ms); }
+    // FNC, an entry of the menu, and ESC out of the program it started.
+    void fncProgram(int i_entry)
+    {
+        press(KEY_FNC);
+        press(keyDigit(i_entry));
+        advance(500);
+        ASSERT_EQ(nullptr, road()) << "a program runs on top";
+        press(KEY_ESC);
+        advance(500);
+        m_level = 0;
+    }
+    void edmSetup(int i_place)
+    {
+        softkey(i_place);
+        advance(500);
+        ASSERT_EQ(nullptr, road()) << "the EDM set-up runs on top";
+        press(KEY_ESC);
+        advance(500);
+        m_level = 0;
+    }
+    // The road program closed and opened again as a program on top does it.
+    void deactivated()
+    {
+        probe([](RodApplC& io_appl, CommandC*&) {
+            io_appl.deactivate();
+            io_appl.activate();
+        });
+        m_level = 0;
+    }
+};
+
+const ProgramOnTopS PROGRAMS_ON_TOP[] = {
+    {"FNC coding", [](RodSurveyTest& io_test) { static_cast<RodResumeTest&>(io_test).fncProgram(7); }},
+    {"FNC offset", [](RodSurveyTest& io_test) { static_cast<RodResumeTest&>(io_test).fncProgram(6); }},
+    {"deactivated", [](RodSurveyTest& io_test) { static_cast<RodResumeTest&>(io_test).deactivated(); }},
+};
+
+// A program on top (FNC coding or offset, the EDM set-up) gives the screen
+// back to a stake-out page rebuilt at the chainage it showed, typed or
+// stepped to, with its name and the typed offset: what the page shows is
+// what the next distance and record stake. Only the layout menu starts
+// it again at the start of the alignment.
+TEST_F(RodResumeTest, StakeOutGoesOnAtItsChainageAfterAProgramOnTop)
+{
+    storeAlignment(ALIGNMENT_A);
+    setStation(40.0, -30.0);
+    open(RodApplC::ROD_CENTER_SIDE);
+    press(SimTest::OS_KEY_PAGE); // the interval
+    press(OS_KEY_DOWN);          // the offset
+    type("-2");
+    press(SimTest::OS_KEY_PAGE);
+    press(SimTest::OS_KEY_PAGE);
+    press(SimTest::OS_KEY_PAGE); // the first page, its chainage focused
+    typeChainage("120");
+    EXPECT_EQ(WStringC("Curve"), css()->getKeyPointText());
+    typeChainage("40");
+    const auto expectShown = [this](double i_chainage, const char* i_pcName) {
+        ASSERT_NE(nullptr, css());
+        EXPECT_EQ(RodCenterSideDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(i_chainage, css()->getChainage());
+        EXPECT_EQ(i_chainage, road()->getRoadData().m_chainage);
+        EXPECT_EQ(WStringC(i_pcName), css()->getKeyPointText());
+        EXPECT_EQ(-2.0, road()->getRoadData().m_offset);
+    };
+    for (const ProgramOnTopS& way : PROGRAMS_ON_TOP) {
+        SCOPED_TRACE(way.name);
+        way.run(*this);
+        expectShown(40.0, "Straight");
+    }
+    edmSetup(5);
+    expectShown(40.0, "Straight");
+
+    // Staked and recorded at 40 with the offset typed before.
+    setPrism(41.0, -4.0, 12.5);
+    softkey(SO_MEASURE);
+    EXPECT_NEAR(1.9601, css()->getDeltaLong(), 0.0001);
+    EXPECT_NEAR(1.0761, css()->getDeltaTrans(), 0.0001);
+    EXPECT_NEAR(1.0, css()->getDeltaChainage(), TOL);
+    softkey(SO_RECORD);
+    ASSERT_EQ(RodMsg15280C::DIALOG_ID, shownId());
+    advance(500);
+    ASSERT_EQ(1u, stakeouts().size());
+    EXPECT_EQ("APA-WG", stakeouts()[0].id);
+    EXPECT_EQ("Straight", stakeouts()[0].text);
+
+    // The step after the record stays too, and so does a key point reached
+    // by stepping, whose name no typed chainage would get.
+    for (const ProgramOnTopS& way : PROGRAMS_ON_TOP) {
+        SCOPED_TRACE(way.name);
+        way.run(*this);
+        expectShown(60.0, "Straight");
+    }
+    typeChainage("160");
+    softkey(SO_STEP_BACK);
+    expectShown(150.0, "QZ");
+    fncProgram(7);
+    expectShown(150.0, "QZ");
+
+    // Back through the layout menu: the start of the alignment, unnamed.
+    press(KEY_ESC);
+    ASSERT_EQ(RodLayoutMenuDlgC::DIALOG_ID, shownId());
+    press(keyDigit(1));
+    ASSERT_NE(nullptr, css());
+    EXPECT_EQ(0.0, css()->getChainage());
+    EXPECT_EQ(WStringC(), css()->getKeyPointText());
+}
+
+// The cross section given back by a program on top stays at the section it
+// showed instead of the station's chainage that a new one starts at.
+TEST_F(RodResumeTest, CrossSectionKeepsItsSectionAfterAProgramOnTop)
+{
+    m_levels = 2;
+    storeAlignment(ALIGNMENT_A);
+    // On the last straight at 245.5.
+    setStation(195.885108 + 45.5 * std::cos(0.5), 24.483488 + 45.5 * std::sin(0.5));
+    open(RodApplC::ROD_SURVEY_CRS);
+    EXPECT_NEAR(245.5, crs()->getChainage(), TOL);
+    typeChainage("150");
+    for (const ProgramOnTopS& way : PROGRAMS_ON_TOP) {
+        SCOPED_TRACE(way.name);
+        way.run(*this);
+        ASSERT_NE(nullptr, crs());
+        EXPECT_EQ(150.0, crs()->getChainage());
+        EXPECT_EQ(WStringC("Curve"), crs()->getKeyPointText());
+        EXPECT_EQ(WStringC("245.500 m"), crs()->getStationChainageText());
+    }
+    edmSetup(4);
+    EXPECT_EQ(150.0, crs()->getChainage());
+
+    // A prism on the section line, 3 m right of the curve's centre line at
+    // 150, is recorded under 150.
+    const double a = 50.0 / 200.0;
+    setPrism(100.0 + 197.0 * std::sin(a), 200.0 - 197.0 * std::cos(a), 11.0);
+    softkey(CS_MEASURE);
+    EXPECT_NEAR(0.0, crs()->getDeltaChainage(), TOL);
+    EXPECT_NEAR(3.0, crs()->getMeasOffset(), TOL);
+    softkey(CS_RECORD);
+    advance(500);
+    ASSERT_EQ(1u, crossResults().size());
+    WStringC id;
+    RoadDataC::makePointIdFromChainage(150.0, 3.0, id);
+    EXPECT_EQ(std::string(NarrowTextS(id).m_sz), crossResults()[0].id);
+
+    // From the layout menu again: the station's chainage.
+    press(KEY_ESC);
+    ASSERT_EQ(RodLayoutMenuDlgC::DIALOG_ID, shownId());
+    press(keyDigit(2));
+    ASSERT_NE(nullptr, crs());
+    EXPECT_NEAR(245.5, crs()->getChainage(), TOL);
+    EXPECT_EQ(WStringC(), crs()->getKeyPointText());
+}
+
+// The entry pages of job points, elements and intersection points are
+// rebuilt after a program on top too: what was typed on them and not
+// stored yet comes back, and is what the next STORE takes.
+TEST_F(RodResumeTest, EntryPagesKeepWhatWasTypedAfterAProgramOnTop)
+{
+    struct EntryCase {
+        int state;
+        std::vector<AdgetC::IdT> fields;
+        void (*fill)(DialogAdgC* io_pDlg);
+    };
+    const EntryCase cases[] = {
+        {RodApplC::ROD_ECP,
+         {RodECPDlgC::ADG_POINT_ID, RodECPDlgC::ADG_NORTH, RodECPDlgC::ADG_EAST, RodECPDlgC::ADG_HEIGHT,
+          RodECPDlgC::ADG_CODE},
+         [](DialogAdgC* io_pDlg) {
+             static_cast<RodECPDlgC*>(io_pDlg)->setInput(WStringC("4170400901000007"), 5634712.5, 2512534.25,
+                                                         311.875, WStringC("KERB"));
+         }},
+        {RodApplC::ROD_EHP,
+         {RodEHPDlgC::ADG_CHAINAGE, RodEHPDlgC::ADG_RADIUS, RodEHPDlgC::ADG_NORTH, RodEHPDlgC::ADG_EAST},
+         [](DialogAdgC* io_pDlg) {
+             static_cast<RodEHPDlgC*>(io_pDlg)->setInput(1100.0, 1, -350.0, 5634750.125, 2512520.5);
+         }},
+        {RodApplC::ROD_EHI,
+         {RodEHIDlgC::ADG_CHAINAGE, RodEHIDlgC::ADG_NORTH, RodEHIDlgC::ADG_EAST, RodEHIDlgC::ADG_DEFLECTION,
+          RodEHIDlgC::ADG_RADIUS, RodEHIDlgC::ADG_SPIRAL},
+         [](DialogAdgC* io_pDlg) {
+             static_cast<RodEHIDlgC*>(io_pDlg)->setInput(1200.0, 5634800.0, 2512600.75, 0.25, 400.0, 60.0);
+         }},
+    };
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(c.state);
+        open(c.state);
+        const auto shown = [this, &c] {
+            std::vector<std::string> texts;
+            for (const AdgetC::IdT id : c.fields) {
+                texts.push_back(shownText(id));
+            }
+            return texts;
+        };
+        const std::vector<std::string> empty = shown();
+        probe([&c](RodApplC& io_appl, CommandC*&) { c.fill(io_appl.getCurrentDlg()); });
+        const std::vector<std::string> typed = shown();
+        // The element type, a list: the type it gives.
+        const auto elementType = [] {
+            const auto* const pDlg = dynamic_cast<const RodEHPDlgC*>(road()->getCurrentDlg());
+            return pDlg != nullptr ? pDlg->getElementType() : -1;
+        };
+        const int typedType = elementType();
+        for (std::size_t i = 0; i < typed.size(); ++i) {
+            EXPECT_NE(empty[i], typed[i]) << c.fields[i] << " typed";
+        }
+        for (const ProgramOnTopS& way : PROGRAMS_ON_TOP) {
+            SCOPED_TRACE(way.name);
+            way.run(*this);
+            ASSERT_EQ(c.state, road()->getApplState());
+            EXPECT_EQ(typed, shown());
+            EXPECT_EQ(typedType, elementType());
+        }
+    }
+    // Left through the menu, a page starts empty again.
+    open(RodApplC::ROD_ECP);
+    EXPECT_EQ(WStringC(), static_cast<RodECPDlgC*>(road()->getCurrentDlg())->getPointId());
 }
 
 } // namespace

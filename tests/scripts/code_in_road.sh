@@ -23,11 +23,11 @@ alignment=("key 3" "run 800" "key LEFT" "key DOWN" "key RIGHT" "key F1" "key F1"
 # The stake-out's code page (its fourth) listed, and back to its first.
 codePage=("key PAGE PAGE PAGE" widgets "key PAGE")
 roadMark() { grep "^43 string " <<< "$1" | sed 's/.*"\([^"]*\)"$/\1/' | tr '\n' '|'; }
-# From the main menu: the road's stake-out (its first chainage, 0; the 40
-# typed there is not taken before a record), the settings, a prism beside
-# the line measured and stored as a fixed point, the code taken (the
-# road's code page shows it pending), the result recorded (the mark
-# blank); the next chainage (20) recorded; back at the main menu.
+# From the main menu: the road's stake-out at chainage 40 (typed, and kept
+# through FNC coding), the settings, a prism beside the line measured and
+# stored as a fixed point, the code taken (the road's code page shows it
+# pending), the result recorded (the mark blank); the next chainage (60)
+# recorded; back at the main menu.
 walk() { # standard|extended
     printf '%s\n' "key 2" "key F4 F4 F4 F1" "key F1" "${alignment[@]}" "key ESC 2 1"
     settings job "$1"
@@ -63,6 +63,9 @@ for order in standard extended; do
     results=$(grep -E '^serial> R,' <<< "$out" | sed 's/^serial> //' | tr '\n' '|')
     coded=$(grep -E '^serial> R,[^,]*,KERB' <<< "$out" | sed 's/^serial> R,//; s/,.*//')
     check "$order: two results, the first coded ($results)" test "$(grep -o 'R,' <<< "$results" | wc -l)" = 2 -a -n "$coded"
+    # The ids of chainages 40 and 60 on the centre line.
+    got=$(grep -E '^serial> R,' <<< "$out" | sed 's/^serial> R,//; s/,.*//' | tr '\n' '|')
+    check "$order: the results lie at the chainage typed (40) and the next (60) ($got)" test "$got" = "APA+|Fbk+|"
     got=$(grep -E '^serial> [MCR],' <<< "$out" | sed 's/^serial> //' | grep KERB | tr '\n' '|')
     check "$order: the format gives the code to the result $coded only, right after it ($got)" \
         test "$got" = "R,$coded,$code|C,$coded,$code|"

@@ -299,6 +299,14 @@ RefLineApplC::LeaveE RefLineApplC::leaveStakeDefinition(int& io_rnNext)
                 box.runModal();
             }
         }
+        // Without a point to stake the page is built again: with the values
+        // typed on it, not those of an earlier stake point or zeros.
+        if (io_rnNext != ST_LINE_STAKE_MEASURE) {
+            m_pGlobalData->m_dAlong = pDlg->m_dAlong;
+            m_pGlobalData->m_dOffset = pDlg->m_dOffset;
+            m_pGlobalData->m_dHeightDiff = pDlg->m_dHeightDiff;
+            m_pGlobalData->m_bStakeValuesSet = true;
+        }
     } else {
         if (io_rnNext == ST_LINE_STAKE_MEASURE) {
             // Nothing to stake out yet: the definition stays.

@@ -307,7 +307,13 @@ bool RodApplC::activate()
         }
         break;
     case ROD_END:
+        m_bResuming = true;
         bResumed = changeState(m_savedApplState);
+        m_bResuming = false;
+        if (auto* const pDlg = dynamic_cast<RodDlgC*>(m_pCurrentDlg); pDlg != nullptr && m_bInputKept) {
+            pDlg->takeInput(m_keptInput);
+        }
+        m_bInputKept = false;
         break;
     default:
         QUARLO_ASSERT(false);
@@ -328,6 +334,14 @@ bool RodApplC::deactivate()
     bool bSuspended = true;
     if (m_applState != ROD_SUSPENDED && m_applState != ROD_END) {
         m_savedApplState = m_applState;
+        // The page is deleted now and built again on return: what was typed
+        // on it and not stored yet waits here.
+        m_keptInput = RodTypedInputS();
+        const auto* const pDlg = dynamic_cast<const RodDlgC*>(m_pCurrentDlg);
+        m_bInputKept = pDlg != nullptr;
+        if (pDlg != nullptr) {
+            pDlg->keepInput(m_keptInput);
+        }
         bSuspended = changeState(ROD_END);
     }
     m_bApplIsRunning = false;

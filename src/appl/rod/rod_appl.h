@@ -3,8 +3,9 @@
 // dialog reports what the surveyor chose with a UserDlgCmdC, and
 // changeState deletes the dialog it leaves and builds the one of the state
 // it enters. Only the frame dialog outlives a set-up program started from
-// it; every other dialog is rebuilt with fresh content when the program
-// comes back on top.
+// it; every other dialog is rebuilt when the program comes back on top, and
+// goes on with what the road data object and the application kept for it:
+// the chainage and its name, the input typed on an entry page.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "appl/com/com_cmdtab.h"
 #include "appl/com/com_dlgdisp.h"
+#include "appl/rod/rod_dlg.h"
 #include "appl/rod/rod_glob.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/rstring.h"
@@ -77,6 +79,11 @@ public:
     int getApplState() const { return m_applState; }
     int getSavedApplState() const { return m_savedApplState; }
     DialogAdgC* getCurrentDlg() const { return m_pCurrentDlg; }
+    // True while the dialog of the saved state is rebuilt because the
+    // program got the screen back (from an FNC function, a program started
+    // from it, the EDM set-up): the dialog then goes on with what the road
+    // data object kept instead of starting afresh as from its menu.
+    bool isResuming() const { return m_bResuming; }
 
     static const char* getClassName() { return "RodApplC"; }
 
@@ -128,6 +135,10 @@ private:
     UserDlgCmdC m_idleCmd;
     ApplCmdC m_terminateCmd;
     bool m_bApplIsRunning = false;
+    bool m_bResuming = false;
+    // The typed input of the entry page taken down for a program on top.
+    RodTypedInputS m_keptInput;
+    bool m_bInputKept = false;
     int m_applState = ROD_NONE;
     int m_savedApplState = ROD_INIT;
     DialogAdgC* m_pFncDlg = nullptr;

@@ -20,6 +20,10 @@ RodSurveyCrsDlgC::RodSurveyCrsDlgC(RodApplC* i_pAppl)
     for (const SoftkeysAdgC::SoftkeyIdT id : {SK_MEASURE, SK_RECORD, SK_NEXT, SK_STORE_POINT, SK_EDM}) {
         m_softkeys.addSoftkey(id, &m_cmd);
     }
+    // A page rebuilt after a program on top keeps the section it showed;
+    // only a new one, or one that never had a section, starts at the
+    // station's chainage.
+    m_bFirstCompute = !isResumed() || !isSet(roadData().m_chainage);
     compute();
     QUARLO_ASSERT(true == isValid ());
 }

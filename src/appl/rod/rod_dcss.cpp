@@ -21,7 +21,12 @@ RodCenterSideDlgC::RodCenterSideDlgC(RodApplC* i_pAppl)
          {SK_MEASURE, SK_RECORD, SK_STEP_BACK, SK_STORE_POINT, SK_TAKE_CHAINAGE, SK_EDM, SK_SHOW_POINT}) {
         m_softkeys.addSoftkey(id, &m_cmd);
     }
-    roadData().m_chainage = roadData().m_startChainage;
+    // From the layout menu the stake-out starts at the start of the
+    // alignment; a page rebuilt after a program on top goes on at the
+    // chainage it showed, typed, stepped or taken over.
+    if (!isResumed()) {
+        roadData().m_chainage = roadData().m_startChainage;
+    }
     compute();
     QUARLO_ASSERT(true == isValid ());
 }

@@ -42,7 +42,6 @@ public:
     double getDeltaTrans() const { return m_dDeltaTrans; }
     double getMeasChainage() const { return m_dMeasChainage; }
     double getInterval() const { return m_dInterval; }
-    const WStringC& getKeyPointText() const { return m_keyPointText; }
 
     static const char* getClassName() { return "RodCenterSideDlgC"; }
 

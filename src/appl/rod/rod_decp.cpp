@@ -81,6 +81,20 @@ void RodECPDlgC::setInput(const WStringC& i_pointId, double i_north, double i_ea
     m_code = i_code;
 }
 
+void RodECPDlgC::keepInput(RodTypedInputS& o_input) const
+{
+    o_input.m_id = m_pointId;
+    o_input.m_values[0] = m_north;
+    o_input.m_values[1] = m_east;
+    o_input.m_values[2] = m_height;
+    o_input.m_code = m_code;
+}
+
+void RodECPDlgC::takeInput(const RodTypedInputS& i_input)
+{
+    setInput(i_input.m_id, i_input.m_values[0], i_input.m_values[1], i_input.m_values[2], i_input.m_code);
+}
+
 void RodECPDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd->getSender() != &m_softkeys) {

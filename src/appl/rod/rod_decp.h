@@ -39,6 +39,8 @@ public:
     void storePoint();
     const WStringC& getNumberText() const { return m_number; }
     const WStringC& getPointId() const { return m_pointId; }
+    void keepInput(RodTypedInputS& o_input) const override;
+    void takeInput(const RodTypedInputS& i_input) override;
 
     static const char* getClassName() { return "RodECPDlgC"; }
 

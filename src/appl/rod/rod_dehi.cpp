@@ -1,7 +1,9 @@
 #include "appl/rod/rod_dehi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "appl/com/com_sysval.h"
 #include "appl/rod/rod_appl.h"
@@ -95,6 +97,19 @@ void RodEHIDlgC::setInput(double i_chainage, double i_north, double i_east, doub
     m_deflection = i_deflection;
     m_radius = i_radius;
     m_spiralLength = i_spiralLength;
+}
+
+void RodEHIDlgC::keepInput(RodTypedInputS& o_input) const
+{
+    const double values[] = {m_chainage, m_north, m_east, m_deflection, m_radius, m_spiralLength};
+    static_assert(std::size(values) == RodTypedInputS::NOF_VALUES);
+    std::copy(std::begin(values), std::end(values), o_input.m_values);
+}
+
+void RodEHIDlgC::takeInput(const RodTypedInputS& i_input)
+{
+    const double* const v = i_input.m_values;
+    setInput(v[0], v[1], v[2], v[3], v[4], v[5]);
 }
 
 void RodEHIDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)

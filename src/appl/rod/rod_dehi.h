@@ -48,6 +48,8 @@ public:
     void setInput(double i_chainage, double i_north, double i_east, double i_deflection, double i_radius,
                   double i_spiralLength);
     const WStringC& getIpNumberText() const { return m_ipNumberText; }
+    void keepInput(RodTypedInputS& o_input) const override;
+    void takeInput(const RodTypedInputS& i_input) override;
     double getRadius() const { return m_radius; }
     double getChainage() const { return m_chainage; }
     // Checks and stores the typed IP, as its softkey does.

@@ -80,6 +80,20 @@ void RodEHPDlgC::setInput(double i_chainage, int i_type, double i_radius, double
     m_east = i_east;
 }
 
+void RodEHPDlgC::keepInput(RodTypedInputS& o_input) const
+{
+    o_input.m_values[0] = m_chainage;
+    o_input.m_choice = m_typeList.getIdx();
+    o_input.m_values[1] = m_radius;
+    o_input.m_values[2] = m_north;
+    o_input.m_values[3] = m_east;
+}
+
+void RodEHPDlgC::takeInput(const RodTypedInputS& i_input)
+{
+    setInput(i_input.m_values[0], i_input.m_choice, i_input.m_values[1], i_input.m_values[2], i_input.m_values[3]);
+}
+
 void RodEHPDlgC::handleCmd(CommandC*& io_rpCmd)
 {
     if (io_rpCmd != nullptr && io_rpCmd->getType() == UserCmdC::CMD_USER) {

@@ -51,6 +51,8 @@ public:
     void storeElement();
     const WStringC& getNumberText() const { return m_numberText; }
     int getElementType() const { return m_elementType; }
+    void keepInput(RodTypedInputS& o_input) const override;
+    void takeInput(const RodTypedInputS& i_input) override;
     double getRadius() const { return m_radius; }
     double getChainage() const { return m_chainage; }
 

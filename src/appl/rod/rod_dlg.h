@@ -4,6 +4,7 @@
 // application tells its dialogs apart by the sender and builds the next.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -11,6 +12,17 @@
 #include "mmii/userappl.h"
 
 class KeyEvtC;
+
+// What the surveyor typed on an entry page and has not stored yet, kept by
+// the road program while a program on top has the screen: the page is
+// rebuilt on return and takes it back. Each page says what its slots hold.
+struct RodTypedInputS {
+    static constexpr int NOF_VALUES = 6;
+    double m_values[NOF_VALUES] = {HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    int m_choice = 0;
+    WStringC m_id;
+    WStringC m_code;
+};
 
 class RodDlgC : public UserDialogAdgC {
 public:
@@ -22,6 +34,11 @@ public:
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;
     // The dialog's own answers (CMD_USERDLG) go to handleUserDlgCmd.
     void handleCmd(CommandC*& io_rpCmd) override;
+
+    // The typed input into o_input, and back from i_input into a page
+    // rebuilt for the same state; pages without input keep nothing.
+    virtual void keepInput(RodTypedInputS& /*o_input*/) const {}
+    virtual void takeInput(const RodTypedInputS& /*i_input*/) {}
 
     static const char* getClassName() { return "RodDlgC"; }
 

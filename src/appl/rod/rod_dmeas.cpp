@@ -48,6 +48,7 @@ RodMeasDlgC::RodMeasDlgC(const IdsS& i_ids, RodApplC* i_pAppl)
       m_pRoadData(&i_pAppl->getRoadData()),
       m_signText("+"),
       m_cmd(i_ids.m_dialog, -1),
+      m_keyPointText(i_pAppl->getRoadData().m_chainageName),
       m_softkeys(i_ids.m_softkeys),
       m_chainageAdg(i_ids.m_chainage, &m_dChainage, &m_cmd),
       m_reflHeightAdg(i_ids.m_reflHeight, &m_dReflHeight, &m_cmd),
@@ -58,7 +59,8 @@ RodMeasDlgC::RodMeasDlgC(const IdsS& i_ids, RodApplC* i_pAppl)
       m_intervalAdg(i_ids.m_interval, &m_dInterval, &m_cmd),
       m_keyPointAdg(i_ids.m_keyPoint, &m_keyPointText, nullptr),
       m_measureSoftkey(i_ids.m_measure),
-      m_edmSoftkey(i_ids.m_edm)
+      m_edmSoftkey(i_ids.m_edm),
+      m_bResumed(i_pAppl->isResuming())
 {
     char job[SysTextS::SIZE] = {};
     const RcT retval = olmetGetSysString(SYS_CURRENT_JOB, job);
@@ -68,6 +70,9 @@ RodMeasDlgC::RodMeasDlgC(const IdsS& i_ids, RodApplC* i_pAppl)
     m_intervalAdg.setPrecision(0);
     m_intervalAdg.setRange(MIN_INTERVAL, MAX_INTERVAL);
     m_dInterval = START_INTERVAL;
+    if (!m_bResumed) {
+        m_keyPointText = WStringC();
+    }
     roadData().loadChainageRange();
     roadData().readStationValues();
     roadData().readTargetValues();

@@ -77,6 +77,7 @@ public:
     double getMeasOffset() const { return m_dMeasOffset; }
     double getDeltaChainage() const { return m_dDeltaChainage; }
     double getDeltaHz() const { return m_dDeltaHz; }
+    const WStringC& getKeyPointText() const { return m_keyPointText; }
 
     // The horizontal angle to turn from the instrument's Hz to bearing
     // i_bearing, seen in the face that V and the Hz direction (short 121)
@@ -87,7 +88,9 @@ public:
 
 protected:
     // Starts the interval field and reads the road, the station and the
-    // target; the dialog adds its softkeys and computes.
+    // target; the dialog adds its softkeys and computes. Entered from the
+    // menu the chainage's name starts empty; rebuilt for a program that
+    // gets the screen back (isResumed) it is the one left.
     RodMeasDlgC(const IdsS& i_ids, RodApplC* i_pAppl);
 
     virtual const char* className() const = 0;
@@ -104,6 +107,9 @@ protected:
     virtual void computeAngleToTurn() = 0;
 
     RoadDataC& roadData() const { return *m_pRoadData; }
+    // The dialog was rebuilt for the road program getting the screen back,
+    // not entered from the layout menu.
+    bool isResumed() const { return m_bResumed; }
     // With nothing measured, or the values that the record needs unset
     // (i_bComplete false), or the reflector height changed since the
     // measurement, the box that says so; true when the record may go on.
@@ -157,7 +163,9 @@ protected:
     double m_dMeasE = HUGE_VAL;
     double m_dMeasH = HUGE_VAL;
     double m_dInterval = 20.0;
-    WStringC m_keyPointText;
+    // The road data object's name of its chainage, so that it outlives the
+    // dialog as the chainage does.
+    WStringC& m_keyPointText;
     SoftkeysAdgC m_softkeys;
     CoordinateAdgC m_chainageAdg;
     DistanceAdgC m_reflHeightAdg;
@@ -178,6 +186,7 @@ private:
 
     SoftkeysAdgC::SoftkeyIdT m_measureSoftkey;
     SoftkeysAdgC::SoftkeyIdT m_edmSoftkey;
+    bool m_bResumed;
     // Stores a record of type i_type with id i_id through i_store once
     // mayReplace lets it replace the one of the same id, which then goes,
     // and says so with a box; true when it is stored.

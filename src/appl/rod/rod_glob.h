@@ -161,6 +161,10 @@ public:
     double m_startChainage = HUGE_VAL;
     double m_endChainage = 0.0;
     double m_chainage = HUGE_VAL;
+    // The element or key-point name of m_chainage as the stake-out and
+    // cross-section pages show and record it: a page rebuilt after a
+    // program on top shows and records the chainage as it was left.
+    WStringC m_chainageName;
     int m_interval = 20;
     double m_offset = 0.0;
     double m_offsetAngle = PI_2;
