@@ -220,6 +220,7 @@ constexpr int SO_MEASURE = 0;
 constexpr int SO_RECORD = 1;
 constexpr int SO_STEP_BACK = 2;
 constexpr int SO_STORE = 3;
+constexpr int SO_TAKE = 4;
 
 TEST_F(RodSurveyTest, StakeOutStartsAtTheAlignmentStartAndRefusesChainagesOffIt)
 {
@@ -255,6 +256,21 @@ TEST_F(RodSurveyTest, SignKeyTogglesTheDirectionOnlyOnTheIntervalField)
     type("10");
     EXPECT_EQ(-10, road()->getRoadData().m_interval) << "the sign goes with the accepted interval";
     EXPECT_EQ(10.0, css()->getInterval());
+}
+
+// With no prism measured (none yet, or its page rebuilt after a program on
+// top) TAKE has no chainage to take: the typed one stays.
+TEST_F(RodSurveyTest, TakeWithoutAMeasuredPrismKeepsTheTypedChainage)
+{
+    storeAlignment(ALIGNMENT_A);
+    setStation(40.0, -30.0);
+    setPrism(41.0, -4.0);
+    setAngles(1.5, 1.5);
+    open(RodApplC::ROD_CENTER_SIDE);
+    typeChainage("40");
+    softkey(SO_TAKE);
+    EXPECT_EQ(40.0, css()->getChainage());
+    EXPECT_FALSE(isSet(css()->getMeasChainage()));
 }
 
 TEST_F(RodSurveyTest, DifferencesFromThePrismToTheStakePoint)

@@ -5,6 +5,7 @@
 #include "appl/rod/rod_glob.h"
 #include "appl/rod/rod_msg.h"
 #include "lib_fld/fs_item.h"
+#include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
 #include "mmii/cmdanswer.h"
 #include "plat/debug.h"
@@ -146,6 +147,12 @@ bool RodCenterSideDlgC::runSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey)
         storeMeasuredPoint();
         return true;
     case SK_TAKE_CHAINAGE:
+        // Without a measured prism there is no chainage to take: the one
+        // shown stays.
+        if (!isSet(m_dMeasChainage)) {
+            olmetBeepAlarm();
+            return true;
+        }
         setChainage(m_dMeasChainage);
         compute();
         return true;
