@@ -1002,9 +1002,12 @@ TEST_F(PomuImport, RowsTheReaderPassesOverAreRefusedOnTheirLines)
 // THEMINFO row have no record to go to, so every row of the table is
 // refused on its line, whatever point it names and however it reads, and
 // the point and its code are stored all the same. The lines that open and
-// close the parts of POINTS are taken, and so are the ANNOTATIONS rows (a
-// station's code, which its POINTS row carries). A row after the parts is
-// not read: it is refused, not answered as taken.
+// close the known parts of POINTS are taken. An ANNOTATIONS row is stored
+// nowhere either, so it is refused whether it repeats its point's code,
+// differs from it, names no point of the text or is no row at all; the
+// point keeps the code of its POINTS row. A row after the parts is not
+// read, and a THEMINFO table after END POINTS is read by no one: each is
+// refused, not answered as taken.
 TEST_F(PomuImport, ThemInfoRowsAreRefusedAndTheirPointsKeepTheirCodes)
 {
     using Replies = std::vector<std::pair<std::string, std::string>>;
@@ -1031,7 +1034,7 @@ TEST_F(PomuImport, ThemInfoRowsAreRefusedAndTheirPointsKeepTheirCodes)
           {"\t\t\t9,\t\"2026.0417.0302\",\t\"Height\",\t1.2;", "@W127"},
           {"\t\t\t4,\t\"NOT.IN.TEXT\",\t\"Height\",\t3;", "@W127"}, {"\t\t\t9,\t\"2026.0417.0302\";", "@W127"},
           {"\t\tGRANITE", "@W127"}, {"\t\tEND THEMINFO", "?"},
-          {"\t\tANNOTATIONS(PointNo, PointID, Annotation)", "?"}, {"\t\t\t9,\t\"2026.0417.0302\",\t\"WALL\";", "?"},
+          {"\t\tANNOTATIONS(PointNo, PointID, Annotation)", "?"}, {"\t\t\t9,\t\"2026.0417.0302\",\t\"WALL\";", "@W127"},
           {"\t\tEND ANNOTATIONS", "?"}, {"\t\t11,\t\"2026.0417.0303\",\t2745190.0,\t5254401.0,\t212.0;", "@W127"},
           {"\tEND POINTS", "?"}, {"END DATABASE", "?"}},
          POMU_IMPORT_OK,
@@ -1044,6 +1047,21 @@ TEST_F(PomuImport, ThemInfoRowsAreRefusedAndTheirPointsKeepTheirCodes)
           {"END DATABASE", "?"}},
          POMU_IMPORT_OK,
          {{"2026.0417.0301", 2745180.0, 5254391.0, 211.0, "KERB"}}},
+        {"ANNOTATIONS rows equal to, unlike or unknown to POINTS, a part not known, THEMINFO after END POINTS",
+         {{"DATABASE", "?"}, {table, "?"}, {kerb, "?"}, {wall, "?"},
+          {"\t\tANNOTATIONS(PointNo, PointID, Annotation)", "?"},
+          {"\t\t\t9,\t\"2026.0417.0302\",\t\"WALL\";", "@W127"},
+          {"\t\t\t7,\t\"2026.0417.0301\",\t\"LAMP\";", "@W127"},
+          {"\t\t\t4,\t\"2026.0417.0377\",\t\"TREE\";", "@W127"},
+          {"\t\t\t7,\t\"2026.0417.03019999\",\t\"POLE\";", "@W127"},
+          {"\t\t\tthis is not a row at all", "@W127"}, {"\t\tEND ANNOTATIONS", "?"},
+          {"\t\tFOO(PointNo, Bar)", "@W127"}, {"\t\t\t7,\t1;", "@W127"}, {"\t\tEND FOO", "@W127"},
+          {"\tEND POINTS", "?"}, {"\tTHEMINFO(PointNo, PointID, Attribute, Value)", "?"},
+          {"\t\t9,\t\"2026.0417.0302\",\t\"Material\",\t\"GRANITE\";", "@W127"}, {"\tEND THEMINFO", "?"},
+          {"END DATABASE", "?"}},
+         POMU_IMPORT_WITH_ERRORS,
+         {{"2026.0417.0301", 2745180.0, 5254391.0, 211.0, "KERB"},
+          {"2026.0417.0302", 2745185.25, 5254396.125, 211.43, "WALL"}}},
         {"the text ends inside THEMINFO",
          {{"DATABASE", "?"}, {table, "?"}, {kerb, "?"}, {them, "?"},
           {"\t\t\t7,\t\"2026.0417.0301\",\t\"Height\",\t\"0.15\";", "@W127"}},

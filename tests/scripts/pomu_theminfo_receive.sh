@@ -8,6 +8,8 @@
 # coordinate download then sends its FIX row with KERB and has no THEMINFO
 # row; the observation download still has the measured point's two rows
 # and no others. Station 1 in the millions, oriented on 2; a perfect sight.
+# Then a PC's text whose ANNOTATIONS rows, unknown part and THEMINFO after
+# END POINTS are refused row by row.
 # Driven through the headless driver with the simulator's UI package.
 set -u
 driver=$1
@@ -73,5 +75,39 @@ check "the coordinate download: 4170400301 a known point where it was measured, 
 check "the coordinate download has no THEMINFO" test "$(grep -c THEMINFO <<< "$coordinates")" -eq 0
 again=$(themInfo "$(textOf "$out" 2)")
 check "the observation download: the measured point's two rows, no others ($again)" test "$again" = "$rows"
+# A PC's text: ANNOTATIONS rows that repeat a point's code, differ from it,
+# name a point not in the text, carry a 20-character id or are no row at
+# all; a part the reader does not know; a THEMINFO table after END POINTS.
+# None of these rows is kept, so each is refused (@W127); the lines that
+# open and close the known parts are taken, and the points keep the codes of
+# their POINTS rows.
+T=$'\t'
+pc=(HEADER "${T}UNITS" "${T}${T}LINEAR  METRE" "${T}END UNITS" "END HEADER" DATABASE
+    "${T}POINTS(PointNo, PointID, East, North, Elevation, Code, Date, CLASS)"
+    "${T}${T}1,${T}\"4170400900000012\",${T}2512541.214,${T}5634754.870,${T}312.402,${T}\"\",${T},${T}FIX;"
+    "${T}${T}2,${T}\"4170400900000013\",${T}2512551.214,${T}5634764.870,${T}313.402,${T}\"POLE\",${T},${T}FIX;"
+    "${T}${T}ANNOTATIONS(PointNo, PointID, Annotation)"
+    "${T}${T}${T}2,${T}\"4170400900000013\",${T}\"POLE\";"
+    "${T}${T}${T}1,${T}\"4170400900000012\",${T}\"WALL\";"
+    "${T}${T}${T}2,${T}\"4170400900000013\",${T}\"LAMP\";"
+    "${T}${T}${T}7,${T}\"4170400900000077\",${T}\"TREE\";"
+    "${T}${T}${T}1,${T}\"41704009000000129999\",${T}\"KERB\";"
+    "${T}${T}${T}this is not a row at all"
+    "${T}${T}END ANNOTATIONS" "${T}${T}FOO(PointNo, Bar)" "${T}${T}${T}2,${T}1;" "${T}${T}END FOO" "${T}END POINTS"
+    "${T}THEMINFO(PointNo, PointID, Attribute, Value)"
+    "${T}${T}2,${T}\"4170400900000013\",${T}\"Material\",${T}\"GRANITE\";"
+    "${T}END THEMINFO" "END DATABASE" "$eot")
+sent=("package $package" start "key 2 F1 F2 F2" "run 900" "key ESC ESC" "serial FORM/SET/1" "serial JOB/SND/COORD/1")
+for line in "${pc[@]}"; do sent+=("serial $line"); done
+pcOut=$(printf '%s\n' "${sent[@]}" "serial FORM/SET/1" "serial JOB/RCV/COORD/1" "serial ?" "serial ?" | "$driver" 2>> "$work/err.txt" | grep -a '^serial> ')
+[ -n "${DEBUG_OUT:-}" ] && echo "$pcOut" > "$DEBUG_OUT.pc"
+mapfile -t pcReply < <(tail -n +3 <<< "$pcOut" | head -n ${#pc[@]} | sed 's/^serial> //')
+answered=""
+for ((i = 0; i < ${#pc[@]} - 1; ++i)); do answered+="${pcReply[i]:-}"; done
+check "the PC's text: six ANNOTATIONS rows, FOO's three lines and the late THEMINFO row refused ($answered)" \
+    test "$answered" = "??????????$(printf '@W127%.0s' 1 2 3 4 5 6)?@W127@W127@W127??@W127??"
+pcPoints=$(textOf "$pcOut" 1 | grep -P '^\t\t\d+,\t"417040090000' | cut -f4,8 | tr -d '\t' | tr '\n' '|')
+check "the PC's points keep the codes of their POINTS rows, no other point is made ($pcPoints)" \
+    test "$pcPoints" = '"4170400900000012","",|"4170400900000013","POLE",|'
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $((failures > 0))

@@ -670,12 +670,13 @@ std::uint16_t pomuSkipSection(char* io_pLine, std::uint32_t i_ulParentId)
     const bool bKeyword = findSection(name, &id);
 
     // Rows of a table the reader takes, met outside the part that holds
-    // it, and rows standing directly in a section, are passed over: each is
-    // refused on its line, not answered as taken. The lines of a section
-    // the reader has no use for (METEO, THEODOLITE, EXTRAINFO) are read as
-    // they come.
+    // it, rows of THEMINFO and ANNOTATIONS (kept nowhere), and rows
+    // standing directly in a section, are passed over: each is refused on
+    // its line, not answered as taken. The lines of a section the reader
+    // has no use for (METEO, THEODOLITE, EXTRAINFO) are read as they come.
     const std::uint32_t tableId = id;
-    bool bInTable = bKeyword && (id == POMU_POINTS || id == POMU_CODES || id == POMU_ATTRIBUTES);
+    bool bInTable = bKeyword && (id == POMU_POINTS || id == POMU_CODES || id == POMU_ATTRIBUTES ||
+                                 id == POMU_THEMINFO || id == POMU_ANNOTATIONS);
     const bool bRefuseRows = bInTable || pomuIsDataLine(io_pLine);
     if (!bInTable && bRefuseRows) {
         pomuJudgeLine(POMU_LINE_ROW_DROPPED);

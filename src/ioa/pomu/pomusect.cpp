@@ -684,21 +684,25 @@ std::uint16_t passTable(std::uint32_t i_ulId, std::uint16_t i_usVerdict = POMU_L
 // point holds its code alone, so the attribute values of a THEMINFO row
 // have nowhere to go: each row is refused on its line, as is a row of a
 // part the reader does not know and a row that stands after the parts
-// (it is not read). The lines that open and close the parts (a column list
-// spread over several lines among them) are taken, and so are the
-// ANNOTATIONS rows, whose text is the code of the station's own POINTS row.
+// (it is not read). An ANNOTATIONS row is refused too: its text is not
+// stored, and whether it only repeats the code a POINTS row gave would
+// take a look-up of the job that the reader does not make; the code of the
+// POINTS row is kept either way. The lines that open and close the known
+// parts (a column list spread over several lines among them) are taken;
+// the END line of a part the reader does not know is refused with its rows.
 std::uint16_t pointsTail()
 {
-    std::uint32_t part = POMU_UNKNOWN_SECTION;
     bool bColumnsGoOn = false;
     while (pomuCheckEnd(s_szLine, POMU_POINTS) != POMU_OK) {
         std::uint32_t id = 0;
         if (pomuIdentifyKeyword(s_szLine, &id) == POMU_OK) {
-            part = id == POMU_END ? POMU_UNKNOWN_SECTION : id;
             bColumnsGoOn = std::strchr(s_szLine, '(') != nullptr && std::strchr(s_szLine, ')') == nullptr;
+            if (id == POMU_END && pomuCheckEnd(s_szLine, POMU_POINTS) == POMU_ERR_END_WORD) {
+                pomuJudgeLine(POMU_LINE_ROW_DROPPED);
+            }
         } else if (bColumnsGoOn) {
             bColumnsGoOn = std::strchr(s_szLine, ')') == nullptr;
-        } else if (part != POMU_ANNOTATIONS) {
+        } else {
             pomuJudgeLine(POMU_LINE_ROW_DROPPED);
         }
         if (!nextLine()) {
