@@ -417,6 +417,72 @@ TEST_F(HgtApplTest, FromSetStationTheStationBeingSetIsTheStation)
     }
 }
 
+// From set station the instrument still stands, for its own reductions, on
+// the station before (here 1000/2000/299.950 with instrument height 1.55):
+// with records to the interface the target's line is reduced from the
+// station being set, with the height the transfer computes and the
+// instrument height typed on set station, as the job's record of the sight
+// is once set station stores that station: the target where it is.
+TEST_F(HgtApplTest, FromSetStationTheInterfaceLineIsReducedFromTheStationBeingSet)
+{
+    const double trueHeight = 104.321, k = 0.13, hz = 0.7, v = 0.5, sd = 520.0, rh = 1.8, hi = 1.62;
+    const double vBent = v - std::sin(v) * (1.0 - k) * sd / 12756000.0;
+    const double rise = std::cos(vBent) * sd;
+    const double horiz = std::sin(vBent) * sd * (1.0 - rise / (rise + 12756000.0));
+    const double east = 2456123.456 + horiz * std::sin(hz), north = 5321987.654 + horiz * std::cos(hz);
+    const double height = trueHeight + hi - rh + rise;
+    const auto word = [](const std::string& i_line, int i_id) {
+        char head[8];
+        std::snprintf(head, sizeof head, " %02d...", i_id);
+        const std::size_t at = i_line.find(head);
+        return at == std::string::npos ? std::string() : i_line.substr(at + 7, 17);
+    };
+    const auto length = [](double i_m) {
+        char text[24];
+        std::snprintf(text, sizeof text, "%+017.4f", i_m);
+        return std::string(text);
+    };
+    for (const int block : {1, 0}) {
+        HgtStationSetupS setup;
+        std::snprintf(setup.m_stationId, sizeof setup.m_stationId, "%s", "2026121600001");
+        setup.m_east = 2456123.456;
+        setup.m_north = 5321987.654;
+        setup.m_height = 118.5;
+        setup.m_instrHeight = hi;
+        storeFixedPoint("2026121600077", east, north, height);
+        boxtest::setStatus(135, block);
+        startProgram(0, HgtApplC::START_FROM_SET_STATION, &setup);
+        chooseFirstPoint();
+        ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+        boxtest::setStatus(76, 1);
+        const std::vector<int> before = types();
+        m_observer.clear();
+        recordFace(hz, v, sd);
+        const auto sent = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT);
+        ASSERT_EQ(1u, sent.size()) << block;
+        const std::string line = sent[0].text + " ";
+        EXPECT_EQ(before, types()) << "nothing in the job";
+        if (block == 1) {
+            EXPECT_EQ(length(east), word(line, 81)) << line;
+            EXPECT_EQ(length(north), word(line, 82)) << line;
+            EXPECT_EQ(length(height), word(line, 83)) << line;
+            EXPECT_EQ("", word(line, 88)) << line;
+        } else {
+            EXPECT_EQ(length(hi), word(line, 88)) << line;
+            EXPECT_EQ("", word(line, 81)) << line;
+        }
+        EXPECT_EQ(length(rh), word(line, 87)) << line;
+        EXPECT_EQ(1.55, value(88)) << "the instrument height in force stays";
+        EXPECT_EQ(299.950, value(86));
+        boxtest::setStatus(76, 0);
+        ASSERT_EQ(HgtResultDlgC::DIALOG_ID, shownId());
+        press(OS_KEY_ESC);
+        ASSERT_EQ(6520, shownId());
+        press(OS_KEY_F1);
+        ASSERT_EQ(nullptr, appl());
+    }
+}
+
 // The station dialog's corrected instrument height is the one the height
 // is computed with; from set station it stays with the station being set.
 TEST_F(HgtApplTest, TheStationDialogsInstrumentHeightIsTheOneComputedWith)

@@ -43,7 +43,10 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
 // A sight that a program reduced itself from what the instrument measured
 // before (the telescope turned since its distance): Hz, V and the slope
 // distance that reaches the point the program shows; with m_bOwnPoint, that
-// point as the program computed it (its line's words 81-83).
+// point as the program computed it (its line's words 81-83). A sight taken
+// from a station that is not yet in force (a height transfer started from
+// set station) carries the instrument height it was taken with (word 88);
+// unset, the line takes the one in force.
 struct RecordSightS {
     double m_dHz;
     double m_dV;
@@ -52,6 +55,7 @@ struct RecordSightS {
     double m_dEast = HUGE_VAL;
     double m_dNorth = HUGE_VAL;
     double m_dHeight = HUGE_VAL;
+    double m_dInstrHeight = HUGE_VAL;
 };
 // The sight a measurement record holds (no slope distance when it has none).
 RecordSightS sightOf(const FSMeasurementC& i_record);

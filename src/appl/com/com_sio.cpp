@@ -127,7 +127,10 @@ void publishMeasRecWords(const char* i_pcPointId, const RecordSightS& i_sight)
         {82, point[1], ZEMF_COORDINATE},
         {83, point[2], ZEMF_COORDINATE},
         {87, readDoubleValue(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED, HUGE_VAL), ZEMF_LENGTH},
-        {88, readDoubleValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED, HUGE_VAL), ZEMF_LENGTH},
+        {88,
+         isSet(i_sight.m_dInstrHeight) ? i_sight.m_dInstrHeight
+                                       : readDoubleValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED, HUGE_VAL),
+         ZEMF_LENGTH},
     };
     for (const auto& word : NUMBERS) {
         setNumberWord(word.m_id, word.m_value, FRT_NUMBER, word.m_zemfUnit, DATAWORD_MODE_ZEMF);

@@ -19,7 +19,8 @@ std::int16_t sendRecordTemplate(const char* i_pcBlockName, char i_blockCode, con
 // fails. The line carries the record's own sight, as the job would store
 // it: words 21 and 22 its angles, 31 only when it has a distance, 81-83 its
 // point (the one the sight gives when the program computed none, none
-// without a distance); the id, 51, 87 and 88 from the settings in force.
+// without a distance); the id, 51 and 87 from the settings in force, 88 the
+// sight's instrument height where it carries one, else the one in force.
 // True when both steps answered 0.
 bool sendMeasRecToInterface(const char* i_pcPointId, const RecordSightS& i_sight);
 // The same without box 6410: 0 when the line went out, else the failing code.

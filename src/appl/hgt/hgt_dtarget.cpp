@@ -1,10 +1,13 @@
 #include "appl/hgt/hgt_dtarget.h"
 
+#include <cmath>
+
 #include "appl/com/com_angle.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_ppm.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
@@ -464,6 +467,37 @@ bool HgtTargetDlgC::acceptMeasurement()
     return bAccepted;
 }
 
+RecordSightS HgtTargetDlgC::lineSight()
+{
+    RecordSightS sight{m_hz, m_v, m_sdSecond};
+    HgtDataC& data = *m_pHgtData;
+    if (data.m_pStationSetup == nullptr) {
+        return sight;
+    }
+    // From set station the instrument still stands, for its reductions, on
+    // the station before: the line reduces the sight from the station being
+    // set, as the job's record of it is reduced once set station stores that
+    // station. Its height is the one this transfer computes, this sight
+    // counted; its instrument height the one typed on set station.
+    sight.m_bOwnPoint = true;
+    sight.m_dInstrHeight = data.m_procResult.getInstrumentHeight();
+    // The corrections read as the sight was accepted; on the circle as it
+    // is, a face-II reading half a circle from the bearing.
+    const double ppm = ppmFactorOf(m_corr523, m_corr524);
+    if (!isSet(m_corr538) || !isSet(ppm) || !isSet(data.m_stationEast) || !isSet(data.m_stationNorth)) {
+        return sight;
+    }
+    const FSMeasurementC::SightReductionS reduced = FSMeasurementC::reduceSight(m_v, m_sdSecond, m_corr538);
+    const double bearing = m_hz + (m_v > PI ? PI : 0.0);
+    sight.m_dEast = data.m_stationEast + reduced.m_dHorizDist * ppm * std::sin(bearing);
+    sight.m_dNorth = data.m_stationNorth + reduced.m_dHorizDist * ppm * std::cos(bearing);
+    if (data.computeHeight() && isSet(data.m_procResult.getHeight()) && isSet(sight.m_dInstrHeight)) {
+        sight.m_dHeight =
+            data.m_procResult.getHeight() + sight.m_dInstrHeight + reduced.m_dHeightDiff - m_reflHeight;
+    }
+    return sight;
+}
+
 bool HgtTargetDlgC::record()
 {
     BusyStateAdgC busy(ADG_BUSY);
@@ -473,8 +507,9 @@ bool HgtTargetDlgC::record()
     // target's sight, beside it as status 138 says; the target's own record
     // keeps the code it has.
     if (readStatusValue(STA_RECORD_DESTINATION) != 0) {
+        const RecordSightS sight = lineSight();
         bRecorded = recordPointWithCode(APPL_ID, m_pHgtData->subApplId(), m_pointId, nullptr, [&] {
-            return sendMeasRecToInterface(NarrowTextS(m_pointId).m_sz, {m_hz, m_v, m_sdSecond});
+            return sendMeasRecToInterface(NarrowTextS(m_pointId).m_sz, sight);
         });
     } else {
         // A sight from the station in force reduces under the orientation

@@ -17,6 +17,7 @@
 
 class HgtDataC;
 class KeyEvtC;
+struct RecordSightS;
 
 class HgtTargetDlgC : public MeasDispatchDlgC<HgtTargetDlgC, CodingDlgC> {
 public:
@@ -73,6 +74,8 @@ private:
     void measureAndRecord(CommandC*& io_rpCmd, bool i_bMeasure);
     bool measurementStep(bool i_bMeasure);
     bool acceptMeasurement();
+    // The sight of the target as its line to the interface carries it.
+    RecordSightS lineSight();
     bool record();
     void refuseTarget();
     void startSearch(CommandC*& io_rpCmd, const WStringC& i_id, std::int16_t i_startDlgId);
