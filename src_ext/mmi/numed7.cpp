@@ -126,6 +126,7 @@ void SegNumEd7C::setup(const WStringC& i_rText, CommandC*& io_rpEdCmd)
         // A text the segments cannot hold (a value received wider than the
         // field) is edited as zero; the field's value stays until an entry
         // that differs from that zero is accepted.
+        QUARLO_ASSERT(false);
         m_bStandIn = true;
         char acZero[WStringC::MAXLEN + 1] = {};
         formatZero(acZero, sizeof acZero);

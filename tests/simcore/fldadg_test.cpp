@@ -570,6 +570,8 @@ TEST_F(FieldAdg, WideValueAcceptedUntouchedStaysAsItWas)
                   static_cast<char16_t>(c.typed[0]));
         }
         ASSERT_NE(nullptr, EditorIC::getEditor());
+        // The metre editor reports the value it cannot hold.
+        takeAssertFailures();
         finish(*field, KeyEvtC::KC_ENTER);
         EXPECT_EQ(nullptr, EditorIC::getEditor());
         EXPECT_NEAR(c.taken, value, 1e-9);
