@@ -162,6 +162,10 @@ public:
     // not fit at the cursor) is refused as the editor refuses a character;
     // nothing changes.
     virtual void refuseKey() {}
+    // The editor started from a value wider than it holds and shows a
+    // stand-in for it (zero), and the entry is still that stand-in: nothing
+    // was typed, so accepting it must leave the field's value as it was.
+    virtual bool isUntouchedStandIn() const { return false; }
 
     static EditorIC* getEditor();
     static void setEditor(EditorIC* i_pEd);

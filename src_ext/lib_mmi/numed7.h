@@ -49,6 +49,7 @@ public:
     void deleteChar() override;
     // While the digits are closed the input method is offered none.
     void onChange() override;
+    bool isUntouchedStandIn() const override;
 
     int getLen() const { return m_LEN; }
     bool isSigned() const { return m_bSigned; }
@@ -111,6 +112,10 @@ private:
     // A digit was typed in this entry (its first key included); a point
     // before any is the field's to answer.
     bool m_bDigitTyped = false;
+    // The shown text did not fit the segments and the entry began as zero;
+    // m_standIn is the entry as it began.
+    bool m_bStandIn = false;
+    WStringC m_standIn;
 };
 
 // A decimal number with a fixed count of decimals and a unit text behind it:

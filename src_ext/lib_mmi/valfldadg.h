@@ -44,6 +44,9 @@ public:
     // started from: the value then stays as it is, for the shown text holds
     // only its rounding. Leading blanks do not count.
     static bool isShownTextKept(const LeafEdAdgC* i_pAdg, const WStringC& i_rText);
+    // As isShownTextKept for the editor's entry; an editor that could not
+    // hold the shown value and holds its untouched stand-in keeps it too.
+    static bool isShownValueKept(const LeafEdAdgC* i_pAdg, const EditorIC& i_rEd);
     // Deletes the active editor and forgets it in the command.
     static void finishEdit(LeafEdAdgC* i_pAdg, EdCmdC* io_pEdCmd);
     // Ends the edit for a cancel; false, and the edit goes on, when the

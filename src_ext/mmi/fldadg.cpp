@@ -397,7 +397,7 @@ bool AngleBaseAdgC::acceptEditing(CommandC*& io_rpEdCmd)
     }
     EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
     EditorIC* const pEd = FieldEditC::editorOf(pEdCmd);
-    if (pEd != nullptr && FieldEditC::isShownTextKept(this, pEd->getString())) {
+    if (pEd != nullptr && FieldEditC::isShownValueKept(this, *pEd)) {
         // The shown text holds the angle only to its decimals.
         FieldEditC::finishEdit(this, pEdCmd);
         return true;
@@ -691,7 +691,7 @@ bool LengthBaseAdgC::acceptEditing(CommandC*& io_rpEdCmd)
     EdCmdC* const pEdCmd = FieldEditC::edCmdOf(io_rpEdCmd);
     const double before = m_pLength != nullptr ? *m_pLength : 0.0;
     EditorIC* const pEd = FieldEditC::editorOf(pEdCmd);
-    if (pEd != nullptr && FieldEditC::isShownTextKept(this, pEd->getString())) {
+    if (pEd != nullptr && FieldEditC::isShownValueKept(this, *pEd)) {
         // The shown text holds the length only to its decimals, in the
         // display unit.
         FieldEditC::finishEdit(this, pEdCmd);

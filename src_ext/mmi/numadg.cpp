@@ -151,7 +151,7 @@ bool NumericAdgC::acceptEditing(CommandC*& io_rpEdCmd)
     }
     const WStringC text = pEdCmd->getEditor() != nullptr ? pEdCmd->getEditor()->getString() : WStringC();
     const double value = text.toDouble();
-    if (FieldEditC::isShownTextKept(this, text)) {
+    if (pEdCmd->getEditor() != nullptr && FieldEditC::isShownValueKept(this, *pEdCmd->getEditor())) {
         // The shown text holds the value only to its decimals.
     } else if (isInRange(value) && m_pValue != nullptr) {
         *m_pValue = value;

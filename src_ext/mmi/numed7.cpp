@@ -123,9 +123,11 @@ void SegNumEd7C::setup(const WStringC& i_rText, CommandC*& io_rpEdCmd)
         bFits = fits(parts);
     }
     if (!bFits) {
-        // A text the segments cannot hold is edited as zero; the field's
-        // value stays until the entry is accepted.
+        // A text the segments cannot hold (a value received wider than the
+        // field) is edited as zero; the field's value stays until an entry
+        // that differs from that zero is accepted.
         QUARLO_ASSERT(false);
+        m_bStandIn = true;
         char acZero[WStringC::MAXLEN + 1] = {};
         formatZero(acZero, sizeof acZero);
         if (fill(acZero)) {
@@ -133,7 +135,15 @@ void SegNumEd7C::setup(const WStringC& i_rText, CommandC*& io_rpEdCmd)
         }
     }
     start(parts, *io_rpEdCmd);
+    if (m_bStandIn) {
+        m_standIn = getString();
+    }
     updateIme();
+}
+
+bool SegNumEd7C::isUntouchedStandIn() const
+{
+    return m_bStandIn && getString() == m_standIn;
 }
 
 void SegNumEd7C::startWithKey(const KeyEvtC* i_pKeyEvt, const PartsS& i_parts)

@@ -99,6 +99,15 @@ bool FieldEditC::isShownTextKept(const LeafEdAdgC* i_pAdg, const WStringC& i_rTe
     return start.m_pAdg != nullptr && start.m_pAdg == i_pAdg && withoutLeadingBlanks(i_rText) == start.m_text;
 }
 
+bool FieldEditC::isShownValueKept(const LeafEdAdgC* i_pAdg, const EditorIC& i_rEd)
+{
+    const ShownStartS& start = shownStart();
+    if (start.m_pAdg == nullptr || start.m_pAdg != i_pAdg) {
+        return false;
+    }
+    return i_rEd.isUntouchedStandIn() || isShownTextKept(i_pAdg, i_rEd.getString());
+}
+
 bool FieldEditC::startsWith(const EdCmdC* i_pEdCmd, std::uint32_t i_code)
 {
     const KeyEvtC* const pKey = i_pEdCmd->getKeyEvt();

@@ -522,6 +522,66 @@ TEST_F(FieldAdg, TypedLengthIsTakenAsShownOrItsKeyRefusedInEveryUnit)
     }
 }
 
+// A value received wider than the editor holds (Pomu text, a PC's PUT) is
+// shown right on the page; the editor opens on a stand-in zero, and ENTER
+// with nothing typed keeps the value. A typed entry is taken as usual.
+TEST_F(FieldAdg, WideValueAcceptedUntouchedStaysAsItWas)
+{
+    struct Case {
+        std::int16_t unit;
+        bool bCoord;
+        double metres;
+        const char* typed;
+        double taken;
+    };
+    constexpr double US = UNITCONV_US_SURVEY_FOOT;
+    const Case cases[] = {
+        {DIST_METRE, false, 10000.5, "", 10000.5},
+        {DIST_METRE, false, 12345.678, "", 12345.678},
+        {DIST_METRE, false, -10000.5, "", -10000.5},
+        {DIST_METRE, true, 123456789.123, "", 123456789.123},
+        {DIST_METRE, true, -123456789.123, "", -123456789.123},
+        {DIST_FEET, false, 10000.5, "", 10000.5},
+        {DIST_FEET, true, 123456789.123, "", 123456789.123},
+        {DIST_FEET2, false, 12345.678, "", 12345.678},
+        // Typed digits replace the value, within the editor's limit.
+        {DIST_METRE, false, 10000.5, "7", 7.0},
+        {DIST_METRE, true, 123456789.123, "7", 7.0},
+        {DIST_FEET, false, 10000.5, "7", 7.0 * US},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "unit " << c.unit << (c.bCoord ? " coordinate " : " length ") << c.metres
+                                        << ", typed '" << c.typed << "'");
+        setShort(STA_DIST_UNIT, c.unit);
+        setShort(STA_FEET_3_DECIMALS, 0);
+        double value = c.metres;
+        std::unique_ptr<LengthBaseAdgC> field;
+        if (c.bCoord) {
+            field = std::make_unique<CoordinateAdgC>(FIELD_ID, &value, nullptr);
+        } else {
+            field = std::make_unique<DistanceAdgC>(FIELD_ID, &value, nullptr);
+        }
+        const std::string page = shown(*field);
+        m_observer.clear();
+        if (c.typed[0] == '\0') {
+            start(*field, KeyEvtC::KC_ENTER, 13);
+        } else {
+            start(*field, static_cast<KeyEvtC::CodeT>(KeyEvtC::KC_0 + (c.typed[0] - '0')),
+                  static_cast<char16_t>(c.typed[0]));
+        }
+        ASSERT_NE(nullptr, EditorIC::getEditor());
+        // The metre editor reports the value it cannot hold.
+        takeAssertFailures();
+        finish(*field, KeyEvtC::KC_ENTER);
+        EXPECT_EQ(nullptr, EditorIC::getEditor());
+        EXPECT_NEAR(c.taken, value, 1e-9);
+        EXPECT_EQ(0u, alarms());
+        if (c.typed[0] == '\0') {
+            EXPECT_EQ(page, shown(*field)) << "the page shows the value as before";
+        }
+    }
+}
+
 TEST_F(FieldAdg, CoordinateOutOfRangeKeepsThePreviousValue)
 {
     double coord = 17.5;

@@ -293,7 +293,14 @@ TEST_F(NumEd, TextThatDoesNotFitTheSegmentsIsEditedAsZero)
         EXPECT_EQ(0, len(*pEd, NumEd7C::SEG_UNIT));
         EXPECT_EQ(5, pEd->getCursor());
         EXPECT_GE(takeAssertFailures(), 1);
+        // Untouched, the zero stands in for the value the field keeps; a
+        // typed digit makes it an entry.
+        EXPECT_TRUE(pEd->isUntouchedStandIn());
+        type(*pEd, '7');
+        EXPECT_FALSE(pEd->isUntouchedStandIn());
     }
+    StartCmd start(KeyEvtC::KC_ENTER, 13);
+    EXPECT_FALSE(gonEditor("12.3456 g", start.get())->isUntouchedStandIn()) << "a text that fits is no stand-in";
 }
 
 TEST_F(NumEd, DeleteAtTheEndOfTheIntegerPartWorksAsABackspace)
