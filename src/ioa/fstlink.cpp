@@ -28,17 +28,6 @@ int liveFrom(const FSFileIndexC& i_index, std::uint8_t i_type, int i_ordinal)
     return -1;
 }
 
-// The same for the nearest one before the ordinal.
-int liveBefore(const FSFileIndexC& i_index, std::uint8_t i_type, int i_ordinal)
-{
-    for (int n = i_index.lastOfTypeBefore(i_type, i_ordinal); n >= 0; n = i_index.lastOfTypeBefore(i_type, n)) {
-        if (!FSFileIndexC::isDeleted(i_index.address(n))) {
-            return n;
-        }
-    }
-    return -1;
-}
-
 template <class RecordT>
 bool isOfFreeStation(const FSAddressC& i_address)
 {

@@ -12,6 +12,16 @@
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_stn.h"
 
+int liveBefore(const FSFileIndexC& i_index, std::uint8_t i_type, int i_ordinal)
+{
+    for (int n = i_index.lastOfTypeBefore(i_type, i_ordinal); n >= 0; n = i_index.lastOfTypeBefore(i_type, n)) {
+        if (!FSFileIndexC::isDeleted(i_index.address(n))) {
+            return n;
+        }
+    }
+    return -1;
+}
+
 namespace {
 
 constexpr std::uint8_t APPL_FREE_STATION_ID = 'i';
@@ -38,17 +48,6 @@ bool idOf(const FSFileIndexC& i_index, int i_ordinal, std::string& o_id)
     }
     o_id.assign(record.getPtId(), strnlen(record.getPtId(), FSItemC::TEXT_SIZE));
     return true;
-}
-
-// The nearest live record of the type before the ordinal; -1 when there is none.
-int liveBefore(const FSFileIndexC& i_index, std::uint8_t i_type, int i_ordinal)
-{
-    for (int n = i_index.lastOfTypeBefore(i_type, i_ordinal); n >= 0; n = i_index.lastOfTypeBefore(i_type, n)) {
-        if (isLive(i_index, n)) {
-            return n;
-        }
-    }
-    return -1;
 }
 
 // The sights walking back from the ordinal (not taken) to the floor (not

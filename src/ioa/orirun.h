@@ -20,6 +20,7 @@
 // target record (the record layer's own for the circle in force) has none.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "lib_fld/fs_index.h"
@@ -36,3 +37,7 @@ std::vector<int> orientationRunOrdinals(const FSFileIndexC& i_index, int i_resul
 // The target sights a free station's station (at the ordinal) was computed
 // from, ascending: its run's sights before the station.
 std::vector<int> freeStationTargetOrdinals(const FSFileIndexC& i_index, int i_station);
+
+// The nearest record of the type before the ordinal that is not deleted; -1
+// when there is none.
+int liveBefore(const FSFileIndexC& i_index, std::uint8_t i_type, int i_ordinal);

@@ -651,18 +651,6 @@ std::vector<FSAddressC> runOf(const FSAddressC& i_result)
     return run;
 }
 
-// The nearest live record of the type before the ordinal; -1 when there is
-// none.
-int liveBefore(const FSFileIndexC& i_index, std::uint8_t i_type, int i_ordinal)
-{
-    for (int n = i_index.lastOfTypeBefore(i_type, i_ordinal); n >= 0; n = i_index.lastOfTypeBefore(i_type, n)) {
-        if (!FSFileIndexC::isDeleted(i_index.address(n))) {
-            return n;
-        }
-    }
-    return -1;
-}
-
 // A record of the free-station program.
 template <class RecordT>
 bool isFreeStationRecord(const FSAddressC& i_address)
