@@ -1118,9 +1118,10 @@ std::int16_t PomuWriterC::writeSetups()
             }
             continue;
         }
-        // The run sights and the walk are both in file order.
+        // The run sights and the walk are both in file order (a sight two
+        // results would claim goes with the later).
         std::size_t run = NO_RUN;
-        if (pRunSight != runSights.cend() && pRunSight->first == address) {
+        while (pRunSight != runSights.cend() && pRunSight->first == address) {
             run = pRunSight->second;
             ++pRunSight;
         }
