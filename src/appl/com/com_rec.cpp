@@ -122,6 +122,16 @@ WholeRecordingC::~WholeRecordingC()
 
 bool WholeRecordingC::failed()
 {
+    undo();
+    if (m_pOuter == nullptr) {
+        ErrMsg6040C box;
+        box.runModal();
+    }
+    return false;
+}
+
+void WholeRecordingC::undo()
+{
     // The newest first, so that a walk never meets a record whose context
     // is gone.
     for (auto address = m_stored.rbegin(); address != m_stored.rend(); ++address) {
@@ -131,11 +141,6 @@ bool WholeRecordingC::failed()
         }
     }
     m_stored.clear();
-    if (m_pOuter == nullptr) {
-        ErrMsg6040C box;
-        box.runModal();
-    }
-    return false;
 }
 
 bool WholeRecordingC::isRunning()
@@ -592,6 +597,9 @@ bool recordPointWithCode(char i_applId, char i_subApplId, const WStringC& i_poin
         return false;
     }
     if (!writeCodeRecord(i_applId, i_subApplId, i_pointId, i_pCodeData, true) && i_pCodeData != nullptr) {
+        if (WholeRecordingC::isRunning()) {
+            return false;
+        }
         i_pCodeData->setCodePending(false);
     }
     return true;

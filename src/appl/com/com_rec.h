@@ -84,6 +84,9 @@ public:
     // Deletes what was stored so far and shows box 6040 (the outermost only);
     // gives false.
     bool failed();
+    // Deletes what was stored so far, for a caller that tells the failure
+    // itself.
+    void undo();
     // A recording is running: a writer's failure is the recording's to show.
     static bool isRunning();
 
@@ -181,7 +184,8 @@ CseDataC* ownPendingCode(char i_applId);
 // right after the point's records, so that the code lies beside the
 // point's measurement. True when the point was written: nothing of it is
 // when the code before it fails, and a code that fails after it is no
-// longer pending (it would go with the next point).
+// longer pending (it would go with the next point); inside a recording that
+// goes in whole (WholeRecordingC) that failure is the recording's (false).
 bool recordPointWithCode(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,
                          const std::function<bool()>& i_writePoint);
 // The pending code of i_pCodeData (none: the program's own, ownPendingCode)

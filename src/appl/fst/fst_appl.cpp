@@ -253,6 +253,9 @@ bool FreeStationApplC::setApplState(int i_newState)
         }
     }
     m_applState = i_newState;
+    if (i_newState == STATE_STORE) {
+        m_stateBeforeStore = oldState;
+    }
     if (i_newState == STATE_START) {
         m_fstData.giveInstrHeightBack();
     }
@@ -585,6 +588,8 @@ void FreeStationApplC::handleUserDlgCmd(CommandC*& io_rpCmd)
     } else if (pSender == m_pFstStoreDlg) {
         if (value == FstStoreDlgC::VALUE_END) {
             terminate(io_rpCmd);
+        } else if (value == FstStoreDlgC::VALUE_REFUSED) {
+            setApplState(m_stateBeforeStore);
         } else if (value == FstStoreDlgC::VALUE_START_DIALOG && confirmQuit()) {
             setApplState(STATE_START);
         }

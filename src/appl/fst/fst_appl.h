@@ -93,6 +93,8 @@ private:
     bool m_bResuming = false;
     int m_applState = STATE_NEW;
     int m_savedApplState = STATE_START;
+    // Where STORE was pressed: a store the job refused goes back there.
+    int m_stateBeforeStore = STATE_RESULTS;
     UserDialogAdgC* m_pCurrentDlg = nullptr;
     UserDialogAdgC* m_pApplFrameDlg = nullptr;
     UserDialogAdgC* m_pFstSetupDlg = nullptr;

@@ -20,6 +20,7 @@
 
 class AppStationC;
 class FSMeasurementC;
+class RecordingPlanC;
 
 // The target whose bearing orients the instrument.
 class FstOriTargetC {
@@ -88,6 +89,12 @@ public:
     // A measurement of the current target (m_targetPtId) as filled by the
     // caller.
     bool storeTargetMeasurement(FSMeasurementC& io_record, char i_applId, char i_subApplId);
+    // The store of the set-up: the station, the result, the residuals of the
+    // selected targets, the orientation target, its sight and result. It
+    // goes in whole or not at all: when the job cannot take all of them box
+    // 6040 shows and none is stored, and a store that fails on the way takes
+    // back the ones before it. False when not stored.
+    bool storeSetUp(char i_applId, char i_oriSubApplId);
 
     // The computed station becomes the instrument's (912, 84 to 86, 88).
     // Its typed instrument height is then the one in force.
@@ -138,6 +145,9 @@ private:
     // id than entries, and at least as many as are selected.
     bool checkTargetCount() const;
     AppStationC computedStation() const;
-    // The header every stored record gets, then the store.
+    // The header every stored record gets, then the store; while a plan is
+    // made, the record goes onto the plan instead.
     bool storeRecord(FSRecordC& io_record, char i_applId, char i_subApplId, FSAddressC* o_pRecId) const;
+    bool storeSetUpRecords(char i_applId, char i_oriSubApplId);
+    RecordingPlanC* m_pPlanning = nullptr;
 };

@@ -354,9 +354,10 @@ void FstStoreDlgC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
         return;
     }
     m_timer.stop();
+    // Once stored the program ends, whether the station could be set or
+    // not; a set-up the job refused leaves the program where it was.
     store();
-    // The program ends whether the store succeeded or not.
-    m_cmd.setValue(VALUE_END);
+    m_cmd.setValue(m_bRefused ? VALUE_REFUSED : VALUE_END);
     io_rpCmd = m_cmd.clone();
     if (io_rpCmd != nullptr) {
         io_rpCmd->setSender(this);
@@ -366,23 +367,19 @@ void FstStoreDlgC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
 bool FstStoreDlgC::store()
 {
     FstDataC& data = *m_pFstData;
+    constexpr char APPL_ID = FstDataC::APPL_ID_FREE_STATION;
+    // Nothing is put in force from a set-up the job did not take.
+    m_bRefused = !data.storeSetUp(APPL_ID, FstDataC::APPL_ID_ORIENTATION);
+    if (m_bRefused) {
+        return false;
+    }
+    countApplicationUse(APPL_ID);
     const bool bStationSet = data.setStation();
     const bool bOriented = data.setOrientation();
-    constexpr char APPL_ID = FstDataC::APPL_ID_FREE_STATION;
-    bool bRecorded = data.storeStation(APPL_ID, NO_SUB_APPL_ID);
-    bRecorded = data.storeResult(APPL_ID, NO_SUB_APPL_ID) && bRecorded;
-    for (std::uint16_t i = 0; i < data.m_numOfSelectedTargets; ++i) {
-        bRecorded = data.storeResidual(i, APPL_ID, NO_SUB_APPL_ID) && bRecorded;
-    }
-    bRecorded = data.storeOriTarget(APPL_ID, NO_SUB_APPL_ID) && bRecorded;
-    bRecorded = data.storeOriMeasurement(APPL_ID, FstDataC::APPL_ID_ORIENTATION) && bRecorded;
-    bRecorded = data.storeOriResult(APPL_ID, NO_SUB_APPL_ID) && bRecorded;
-    countApplicationUse(APPL_ID);
-    const bool bStored = bStationSet && bOriented && bRecorded;
-    if (!bStored) {
+    if (!bStationSet || !bOriented) {
         ErrMsg6040C().runModal();
     }
-    return bStored;
+    return bStationSet && bOriented;
 }
 
 void FstStoreDlgC::handleCmd(CommandC*& io_rpCmd)

@@ -202,6 +202,8 @@ public:
     static constexpr SoftkeysAdgC::SoftkeyIdT SK_START_DIALOG = 3883;
     static constexpr std::int32_t VALUE_END = 3;
     static constexpr std::int32_t VALUE_START_DIALOG = 4;
+    // The job did not take the set-up: back to where STORE was pressed.
+    static constexpr std::int32_t VALUE_REFUSED = 5;
 
     FstStoreDlgC(FreeStationApplC* i_pFstAppl, std::int32_t i_intervalMs);
     ~FstStoreDlgC() override;
@@ -212,8 +214,9 @@ public:
     void onActivate() override;
     void onDeactivate() override;
 
-    // Sets the station and records the results; false when a step failed
-    // (after box 6040).
+    // Records the results and then sets the station; false when a step
+    // failed (after box 6040). A set-up the job cannot take whole is
+    // refused: nothing of it stored, nothing set.
     bool store();
 
     static const char* getClassName() { return "FstStoreDlgC"; }
@@ -226,6 +229,7 @@ private:
     FstDataC* m_pFstData;
     FreeStationApplC* m_pFstAppl;
     bool m_bActivating = false;
+    bool m_bRefused = false;
     TimerC m_timer;
     UserDlgCmdC m_cmd;
     SoftkeysAdgC m_softkeys;

@@ -50,7 +50,40 @@ AppStationC FstDataC::computedStation() const
 
 bool FstDataC::storeRecord(FSRecordC& io_record, char i_applId, char i_subApplId, FSAddressC* o_pRecId) const
 {
+    if (m_pPlanning != nullptr) {
+        setRecordHeader(io_record, NarrowTextS(m_jobName).m_sz, i_applId, i_subApplId);
+        m_pPlanning->addRecord(io_record);
+        return true;
+    }
     return storeWithHeader(io_record, NarrowTextS(m_jobName).m_sz, i_applId, i_subApplId, o_pRecId);
+}
+
+bool FstDataC::storeSetUpRecords(char i_applId, char i_oriSubApplId)
+{
+    bool bStored = storeStation(i_applId, 0) && storeResult(i_applId, 0);
+    for (std::uint16_t i = 0; bStored && i < m_numOfSelectedTargets; ++i) {
+        bStored = storeResidual(i, i_applId, 0);
+    }
+    return bStored && storeOriTarget(i_applId, 0) && storeOriMeasurement(i_applId, i_oriSubApplId) &&
+           storeOriResult(i_applId, 0);
+}
+
+bool FstDataC::storeSetUp(char i_applId, char i_oriSubApplId)
+{
+    // The records go into the job whatever the record destination says.
+    RecordingPlanC plan;
+    plan.setInJob();
+    m_pPlanning = &plan;
+    storeSetUpRecords(i_applId, i_oriSubApplId);
+    m_pPlanning = nullptr;
+    if (!refuseUnlessFits(plan)) {
+        return false;
+    }
+    WholeRecordingC recording;
+    if (!storeSetUpRecords(i_applId, i_oriSubApplId)) {
+        return recording.failed();
+    }
+    return true;
 }
 
 bool FstDataC::storeTargetMeasurement(FSMeasurementC& io_record, char i_applId, char i_subApplId)
@@ -71,7 +104,9 @@ bool FstDataC::storeStation(char i_applId, char i_subApplId, FSAddressC* o_pRecI
     if (!storeRecord(record, i_applId, i_subApplId, o_pRecId)) {
         return false;
     }
-    SetUpKeeperC::noteSetUpStored();
+    if (m_pPlanning == nullptr) {
+        SetUpKeeperC::noteSetUpStored();
+    }
     return true;
 }
 

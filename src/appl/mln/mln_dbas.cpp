@@ -241,10 +241,17 @@ void MlnMeasBaseDlgC::takeTarget(NewDlgFn i_pfnNext, CommandC*& io_rpCmd)
     readMeasuredValue(SYS_TARGET_EAST, READ_MODE_STORED, &display, &east);
     readMeasuredValue(SYS_TARGET_NORTH, READ_MODE_STORED, &display, &north);
     readMeasuredValue(SYS_TARGET_HEIGHT, READ_MODE_STORED, &display, &height);
-    m_pMlnData->setPoint(m_nOwnPoint, ownPtId(), east, north, height);
+    // The line goes on only from a point stored: refused, the page stays as
+    // it was. Point 2 brings the line's record with it.
     WStringC nextId = ownPtId();
-    // A failed record is not looked at: the point is in the line already.
-    recordMeasurement(MlnApplC::APPL_ID, 0, false, nextId, nullptr, false, true, true);
+    const RecordingPlanC result = m_pMlnData->resultPlan(ownPtId());
+    if (!recordMeasurement(MlnApplC::APPL_ID, 0, false, nextId, nullptr, false, true, true, true,
+                           m_nOwnPoint == 2 ? &result : nullptr)) {
+        refreshDistances();
+        answerNop(io_rpCmd);
+        return;
+    }
+    m_pMlnData->setPoint(m_nOwnPoint, ownPtId(), east, north, height);
     const RcT rc = olmetSetSysString(SYS_POINT_ID, NarrowTextS(nextId).m_sz);
     QUARLO_ASSERT(RC_OK == rc);
     replaceBy(i_pfnNext, io_rpCmd);

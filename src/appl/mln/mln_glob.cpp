@@ -6,6 +6,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_ppm.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/mln/mln_dmbx.h"
 #include "lib_fld/fs_codin.h"
@@ -140,21 +141,31 @@ bool MlnDataC::getResults(WStringC& o_ptId1, WStringC& o_ptId2, double& o_dAzimu
     return bCalculated;
 }
 
-bool MlnDataC::storeResult()
+namespace {
+
+// The line between the two ids with the results, in the current job.
+void fillResultRecord(FSMissingLineResultC& o_record, const WStringC& i_ptId1, const WStringC& i_ptId2)
 {
-    FSMissingLineResultC record;
-    record.setDateTime(getCurrentDateTime());
-    record.setApplicationId(ApplIdMissingLine);
-    record.setSubApplicationId(0);
+    o_record.setDateTime(getCurrentDateTime());
+    o_record.setApplicationId(ApplIdMissingLine);
+    o_record.setSubApplicationId(0);
     char jobName[SysTextS::SIZE] = {};
     const RcT rc = olmetGetSysString(SYS_CURRENT_JOB, jobName);
     QUARLO_ASSERT(RC_OK == rc);
-    record.setJobName(jobName);
+    o_record.setJobName(jobName);
     char id[RECORD_ID_SIZE] = {};
-    recordId(m_ptId1, id);
-    record.setPtId1(id);
-    recordId(m_ptId2, id);
-    record.setPtId2(id);
+    recordId(i_ptId1, id);
+    o_record.setPtId1(id);
+    recordId(i_ptId2, id);
+    o_record.setPtId2(id);
+}
+
+} // namespace
+
+bool MlnDataC::storeResult()
+{
+    FSMissingLineResultC record;
+    fillResultRecord(record, m_ptId1, m_ptId2);
     record.setValue1(m_dSlopeDist);
     record.setValue2(m_dHorizDist);
     record.setValue3(m_dHeightDiff);
@@ -167,6 +178,16 @@ bool MlnDataC::storeResult()
     MlnMsg4770C box;
     box.runModal();
     return true;
+}
+
+RecordingPlanC MlnDataC::resultPlan(const WStringC& i_ptId2) const
+{
+    FSMissingLineResultC record;
+    fillResultRecord(record, m_ptId1, i_ptId2);
+    RecordingPlanC plan;
+    plan.setInJob();
+    plan.addRecord(record);
+    return plan;
 }
 
 void MlnDataC::prepareNextPoint()

@@ -14,6 +14,8 @@
 #include "appl/pse/ptsrchres.h"
 #include "lib_mmi/wstring.h"
 
+class RecordingPlanC;
+
 class MlnDataC {
 public:
     enum MlnModeE : int {
@@ -51,6 +53,9 @@ public:
     // Writes the line into the current job, whatever the record destination
     // says, and shows that it was stored (or the storage error).
     bool storeResult();
+    // The line's record as storeResult writes it once point 2 is i_ptId2:
+    // point 2 and the line it gives go in as one recording.
+    RecordingPlanC resultPlan(const WStringC& i_ptId2) const;
     // Polygonal: point 2 becomes point 1. Both modes: point 2 keeps its id
     // and loses its coordinates; no results.
     void prepareNextPoint();

@@ -466,7 +466,6 @@ bool StakeOutApplC::recordToJob(const StoPointDataC& i_point)
     stakeoutPoint.setEast(i_point.getEast());
     stakeoutPoint.setNorth(i_point.getNorth());
     stakeoutPoint.setHeight(i_point.getHeight());
-    bool ok = stakeoutPoint.store();
 
     const CorrFlagsS flags = readCorrFlags();
     measurement.setPtId(i_point.getPointId());
@@ -485,33 +484,58 @@ bool StakeOutApplC::recordToJob(const StoPointDataC& i_point)
     measurement.setCorrFlag173(flags.m_b173);
     measurement.setCorrFlag176(flags.m_b176);
 
-    // The code taken on the program's pages goes under the target's id
-    // beside the measurement, as measure & record places it: before the
-    // offsets' result or right after the measurement.
-    if (QUARLO_ASSERT(readShort(STA_RECORD_DESTINATION) == 0 && "false")) {
-        const WStringC pointId(i_point.getPointId());
-        ok = ok && recordPointWithCode(APPL_ID, 0, pointId, nullptr, [&] {
-                 // Angles only take no offsets: they wait for a distance.
-                 if (flags.m_bDistance) {
-                     recordApplicationResult(APPL_ID, 0, pointId, false);
-                 }
-                 return measurement.store();
-             });
-        countApplicationUse(APPL_ID);
-    }
-
     stakeoutResult.setValue1(glob.m_diffE);
     stakeoutResult.setValue2(glob.m_diffN);
     stakeoutResult.setValue3(glob.m_diffH);
-    if (ok) {
-        ok = stakeoutResult.store();
+    if (!QUARLO_ASSERT(readShort(STA_RECORD_DESTINATION) == 0 && "false")) {
+        return false;
     }
+
+    // The code taken on the program's pages goes under the target's id
+    // beside the measurement, as measure & record places it: before the
+    // offsets' result or right after the measurement. Angles only take no
+    // offsets: they wait for a distance.
+    const WStringC pointId(i_point.getPointId());
+    CseDataC* const pCode = ownPendingCode(APPL_ID);
+    const bool bCodeFirst = readShort(STA_CODE_AFTER_MEASUREMENT) == 0;
+    const bool bOffsets = flags.m_bDistance && readShort(STA_OFFSETS_ACTIVE) != 0;
+    // The staked point goes in whole or not at all, and the caller tells
+    // the surveyor when it did not.
+    RecordingPlanC plan;
+    plan.addRecord(stakeoutPoint);
+    if (bCodeFirst) {
+        plan.addCode(pCode, i_point.getPointId());
+    }
+    if (bOffsets) {
+        FSApplResultC offsetsResult;
+        offsetsResult.setPtId(i_point.getPointId());
+        plan.addRecord(offsetsResult);
+    }
+    plan.addRecord(measurement);
+    if (!bCodeFirst) {
+        plan.addCode(pCode, i_point.getPointId());
+    }
+    plan.addRecord(stakeoutResult);
+    if (!plan.fits()) {
+        return false;
+    }
+    WholeRecordingC recording;
+    bool ok = stakeoutPoint.store();
+    ok = ok && recordPointWithCode(APPL_ID, 0, pointId, pCode, [&] {
+             return (!bOffsets || recordApplicationResult(APPL_ID, 0, pointId, false)) && measurement.store();
+         });
+    ok = ok && stakeoutResult.store();
+    if (!ok) {
+        recording.undo();
+        return false;
+    }
+    countApplicationUse(APPL_ID);
 
     if (flags.m_bDistance && readShort(STA_OFFSETS_ACTIVE) == 1 && readShort(STA_OFFSET_MODE) == 1) {
         olmetSetSysShort(STA_OFFSET_MODE, 0);
         olmetSetSysShort(STA_OFFSETS_ACTIVE, 0);
     }
-    return ok;
+    return true;
 }
 
 bool StakeOutApplC::recordToInterface(const StoPointDataC& i_point)
