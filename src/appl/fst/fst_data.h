@@ -19,6 +19,7 @@
 #include "lib_mmi/wstring.h"
 
 class AppStationC;
+class FSFstPointC;
 class FSMeasurementC;
 class RecordingPlanC;
 
@@ -79,6 +80,8 @@ public:
     // given, receives the address. False when the record was not stored.
     bool storeStation(char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
     bool storeTargetPoint(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
+    // The known point of target i_index as storeTargetPoint stores it.
+    void fillTargetPoint(FSFstPointC& o_record, std::uint16_t i_index) const;
     bool storeResult(char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
     bool storeResidual(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
     bool storeOriTarget(char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);

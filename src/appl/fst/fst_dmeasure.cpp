@@ -3,6 +3,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
 #include "appl/esu/esu_appl.h"
@@ -11,6 +12,7 @@
 #include "appl/fst/fst_msg.h"
 #include "appl/stnset/stnmsg.h"
 #include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_stn.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/dlgcmd.h"
@@ -365,6 +367,46 @@ bool FstMeasureDlgC::checkFaces()
     return checkFaceTolerances(m_pFstData->m_targetCheckResult.getFaceDifferences(), m_pFstData->m_targetPtId, true);
 }
 
+bool FstMeasureDlgC::recordTargetInJob(FSMeasurementC& io_measurement)
+{
+    // The target's known point (with its first sight), the sight and the
+    // code taken for it go in whole or not at all.
+    const WStringC targetId = m_pFstData->m_targetPtId;
+    const NarrowTextS id(targetId);
+    CseDataC* const pCode = ownPendingCode(FstDataC::APPL_ID_FREE_STATION);
+    const bool bCodeFirst = readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0;
+    RecordingPlanC plan;
+    plan.setInJob();
+    if (m_pFstData->m_bStoreTargetPoint) {
+        FSFstPointC point;
+        m_pFstData->fillTargetPoint(point, m_pFstData->m_currTargetIdx);
+        plan.addRecord(point);
+    }
+    if (bCodeFirst) {
+        plan.addCode(pCode, id.m_sz);
+    }
+    io_measurement.setPtId(id.m_sz);
+    plan.addRecord(io_measurement);
+    if (!bCodeFirst) {
+        plan.addCode(pCode, id.m_sz);
+    }
+    if (!refuseUnlessFits(plan)) {
+        return false;
+    }
+    WholeRecordingC recording;
+    const bool bRecorded =
+        (!m_pFstData->m_bStoreTargetPoint ||
+         m_pFstData->storeTargetPoint(m_pFstData->m_currTargetIdx, FstDataC::APPL_ID_FREE_STATION, NO_SUB_APPL_ID)) &&
+        recordPointWithCode(FstDataC::APPL_ID_FREE_STATION, NO_SUB_APPL_ID, targetId, pCode, [&] {
+            return m_pFstData->storeTargetMeasurement(io_measurement, FstDataC::APPL_ID_FREE_STATION, NO_SUB_APPL_ID);
+        });
+    if (!bRecorded) {
+        return recording.failed();
+    }
+    m_pFstData->m_bStoreTargetPoint = false;
+    return true;
+}
+
 bool FstMeasureDlgC::record()
 {
     BusyStateAdgC busy(ADG_BUSY);
@@ -389,16 +431,7 @@ bool FstMeasureDlgC::record()
             return sendMeasRecToInterface(NarrowTextS(targetId).m_sz, sight);
         });
     } else {
-        if (m_pFstData->m_bStoreTargetPoint) {
-            bRecorded = m_pFstData->storeTargetPoint(m_pFstData->m_currTargetIdx, FstDataC::APPL_ID_FREE_STATION,
-                                                     NO_SUB_APPL_ID);
-            m_pFstData->m_bStoreTargetPoint = false;
-        }
-        bRecorded = recordPointWithCode(FstDataC::APPL_ID_FREE_STATION, NO_SUB_APPL_ID, targetId, nullptr, [&] {
-                        return m_pFstData->storeTargetMeasurement(measurement, FstDataC::APPL_ID_FREE_STATION,
-                                                                  NO_SUB_APPL_ID);
-                    }) &&
-                    bRecorded;
+        bRecorded = recordTargetInJob(measurement);
     }
     // The code went with the sight, or was dropped with its failure.
     refreshPendingMarker();

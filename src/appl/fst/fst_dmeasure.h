@@ -15,6 +15,7 @@
 #include "mmii/userdcmd.h"
 
 class FstDataC;
+class FSMeasurementC;
 
 class FstMeasureDlgC : public MeasDlgC {
 public:
@@ -60,6 +61,7 @@ private:
     bool storeFace();
     bool checkFaces();
     bool record();
+    bool recordTargetInJob(FSMeasurementC& io_measurement);
     void formatTargetInfo();
     void readCorrections();
     void setComputeLabel();

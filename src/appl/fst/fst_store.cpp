@@ -113,10 +113,14 @@ bool FstDataC::storeStation(char i_applId, char i_subApplId, FSAddressC* o_pRecI
 bool FstDataC::storeTargetPoint(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId)
 {
     QUARLO_ASSERT(true == isValid ());
-    const AppCoordPointC& point = m_targMeasSet.getTarget(i_index).getPoint();
     FSFstPointC record;
-    fillKnownPoint(record, point, m_procResult.getStationId());
+    fillTargetPoint(record, i_index);
     return storeRecord(record, i_applId, i_subApplId, o_pRecId);
+}
+
+void FstDataC::fillTargetPoint(FSFstPointC& o_record, std::uint16_t i_index) const
+{
+    fillKnownPoint(o_record, m_targMeasSet.getTarget(i_index).getPoint(), m_procResult.getStationId());
 }
 
 bool FstDataC::storeResult(char i_applId, char i_subApplId, FSAddressC* o_pRecId)

@@ -516,6 +516,7 @@ bool StakeOutApplC::recordToJob(const StoPointDataC& i_point)
         plan.addCode(pCode, i_point.getPointId());
     }
     plan.addRecord(stakeoutResult);
+    countApplicationUse(APPL_ID);
     if (!plan.fits()) {
         return false;
     }
@@ -529,7 +530,6 @@ bool StakeOutApplC::recordToJob(const StoPointDataC& i_point)
         recording.undo();
         return false;
     }
-    countApplicationUse(APPL_ID);
 
     if (flags.m_bDistance && readShort(STA_OFFSETS_ACTIVE) == 1 && readShort(STA_OFFSET_MODE) == 1) {
         olmetSetSysShort(STA_OFFSET_MODE, 0);
