@@ -13,6 +13,7 @@
 #include "appl/fst/fst_msg.h"
 #include "appl/stnset/stnmsg.h"
 #include "fst_fixture.h"
+#include "room_fixture.h"
 #include "fld/record_helpers.h"
 #include "lib_fld/fs_item.h"
 
@@ -567,13 +568,44 @@ TEST_F(FstStoreDlgTest, AfterThePauseTheStationIsSetAndTheResultsRecordedInOrder
     EXPECT_EQ((std::vector<ReceivedS>{userDlg(FstStoreDlgC::VALUE_END)}), s_received);
 }
 
-TEST_F(FstStoreDlgTest, AFailedStoreIsShownAndStillEnds)
+// A store the job cannot take leaves nothing of it in the job and the
+// station as it was; the program goes back to where STORE was pressed.
+TEST_F(FstStoreDlgTest, AStoreTheJobCannotTakeIsRefusedWholeAndSetsNothing)
 {
-    open(makeStore);
-    advance(900);
-    ASSERT_EQ(6040, shownId());
-    press(OS_KEY_F1);
-    EXPECT_EQ((std::vector<ReceivedS>{userDlg(FstStoreDlgC::VALUE_END)}), s_received);
+    struct CaseS {
+        const char* what;
+        bool bComputed;
+    };
+    for (const CaseS& c : {CaseS{"nothing computed", false}, CaseS{"a job with room for three records", true}}) {
+        SCOPED_TRACE(c.what);
+        s_received.clear();
+        setDouble(84, 5.0);
+        setDouble(85, 6.0);
+        open(makeStore);
+        if (c.bComputed) {
+            computeStation();
+            roomtest::leaveRoom(JOB, 3 * 80);
+        }
+        const int before = roomtest::storedRecords(JOB);
+        advance(900);
+        ASSERT_EQ(6040, shownId());
+        press(OS_KEY_F1);
+        EXPECT_EQ((std::vector<ReceivedS>{userDlg(FstStoreDlgC::VALUE_REFUSED)}), s_received);
+        EXPECT_EQ(before, roomtest::storedRecords(JOB)) << "not one record";
+        EXPECT_DOUBLE_EQ(5.0, value(84)) << "the station not put in force";
+        EXPECT_DOUBLE_EQ(6.0, value(85));
+        if (c.bComputed) {
+            // With room the same store goes in whole.
+            roomtest::makeRoom();
+            static FstStoreDlgC* s_pStore = nullptr;
+            s_pStore = dynamic_cast<FstStoreDlgC*>(m_pHost->getActiveDlg());
+            ASSERT_NE(nullptr, s_pStore);
+            show([](CommandC*&) { return s_pStore->store() ? 1 : 0; });
+            EXPECT_EQ(1, boxtest::s_result);
+            EXPECT_EQ(before + 8, roomtest::storedRecords(JOB));
+            EXPECT_NEAR(1000.0, value(84), 0.001);
+        }
+    }
 }
 
 TEST_F(FstStoreDlgTest, EndBeforeThePauseStoresNothing)

@@ -17,6 +17,7 @@
 #include "appl/mln/mln_dmbx.h"
 #include "appl/mln/mln_dsel.h"
 #include "measprog_fixture.h"
+#include "room_fixture.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
@@ -140,6 +141,35 @@ TEST_F(MlnApplTest, RadialLinesShareTheirCentreAndEachIsStoredOnce)
         EXPECT_EQ("17", lines[i].from) << i;
         EXPECT_EQ(std::to_string(18 + i), lines[i].to) << i;
     }
+}
+
+// A point the job refuses is no point of the line: the page stays with its
+// id, and the line goes on once the point is stored.
+TEST_F(MlnApplTest, TheLineGoesOnOnlyFromStoredPoints)
+{
+    startAtSelection();
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(POLY_1, shownId());
+    measureAndRecord(0.0);
+    ASSERT_EQ(POLY_2, shownId());
+    const std::string second = shownText(POLY_2 + 2);
+    roomtest::leaveRoom("JOB1", 10);
+    const int before = roomtest::storedRecords("JOB1");
+    measureAndRecord(1.0);
+    EXPECT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(POLY_2, shownId()) << "no result from a point never stored";
+    EXPECT_EQ(second, shownText(POLY_2 + 2));
+    EXPECT_EQ(before, roomtest::storedRecords("JOB1"));
+    EXPECT_TRUE(storedLines().empty());
+
+    roomtest::makeRoom();
+    measureAndRecord(1.0);
+    ASSERT_EQ(std::vector<AdgetC::IdT>({POLY_RESULT, MlnMsg4770C::DIALOG_ID}), dialogIds());
+    advance(800);
+    const std::vector<LineS> lines = storedLines();
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ(second, lines[0].to);
 }
 
 // The target's coordinates are taken as the instrument holds them now

@@ -9,8 +9,10 @@
 #include "appl/sto/sto_msg.h"
 #include "appl/sto/sto_rec.h"
 #include "appl/com/com_func.h"
+#include "appl/com/cse_data.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
+#include "room_fixture.h"
 #include "sto_fixture.h"
 
 namespace {
@@ -157,6 +159,42 @@ TEST_F(StoTest, FailedStoreOfTheTargetKeepsEverythingOutAndCountsTheUse)
     EXPECT_FALSE(appl()->recordToJob(point));
     EXPECT_EQ(std::vector<int>{}, recordTypes(before));
     EXPECT_EQ(uses + 1.0, boxtest::sysValue(985));
+}
+
+// With room for a few records the staked point (its point, offsets'
+// result, measurement, code and differences) goes in whole or not at all:
+// the box then means that nothing was stored, and the code waits.
+TEST_F(StoTest, AStakedPointTheJobCannotTakeIsRefusedWholeAndStoredWithRoom)
+{
+    startAtCompute();
+    boxtest::setStatus(167, 0);
+    boxtest::setStatus(168, 1);
+    boxtest::setStatus(214, 1);
+    boxtest::setStatus(138, 0);
+    measureNearT1();
+    press(OS_KEY_SOFT_MEASURE);
+    roomtest::leaveRoom(JOB, 150);
+    CseDataC* const pCoding = getCodingData();
+    pCoding->setApplId(StakeOutApplC::APPL_ID);
+    pCoding->setCodePending(true);
+    const int before = recordCount();
+    press(OS_KEY_SOFT_RECORD);
+    EXPECT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(StoComputeDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(before, recordCount());
+    EXPECT_TRUE(pCoding->isCodePending());
+    EXPECT_EQ(1, boxtest::status(168)) << "the offsets wait for the point";
+
+    roomtest::makeRoom();
+    press(OS_KEY_SOFT_RECORD);
+    EXPECT_EQ(StoMsg4310C::DIALOG_ID, shownId());
+    advance(BOX_TIME);
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_STAKEOUT_POINT, FSItemC::FS_ATTRIBUTES, FSItemC::FS_POINT_CODE,
+                                FSItemC::FS_MEAS_OFFSET, FSItemC::FS_MEASUREMENT, FSItemC::FS_STAKEOUT_RESULT}),
+              recordTypes(before));
+    EXPECT_FALSE(pCoding->isCodePending());
+    EXPECT_EQ(0, boxtest::status(168));
 }
 
 TEST_F(StoTest, FailedRecordingInTheComputeDialogShowsTheErrorWithNoBeepOfItsOwn)

@@ -1313,13 +1313,24 @@ void RecordingPlanC::addContext(char i_applId, char i_subApplId)
         }
     };
 
+    // The run in force is looked for only where the steps would: it walks
+    // every job.
+    SetUpRunS run;
+    bool bRunKnown = false;
+    auto runNow = [&]() -> const SetUpRunS& {
+        if (!bRunKnown) {
+            run = runInForce(job.m_sz);
+            bRunKnown = true;
+        }
+        return run;
+    };
+
     const FSAddressC lastStation = lastOfType(job.m_sz, FSItemC::FS_STATION);
     FSStationC station;
     const bool bNewStation = !station.restore(lastStation) || !holdsStationInForce(station);
-    const SetUpRunS run = runInForce(job.m_sz);
     if (bNewStation) {
         // The free station's block holds the station and its orientation.
-        if (run.bFreeStation) {
+        if (runNow().bFreeStation) {
             addCopy(run);
             return;
         }
@@ -1338,7 +1349,7 @@ void RecordingPlanC::addContext(char i_applId, char i_subApplId)
         orientationStationMatches(job.m_sz, lastResult, lastStation)) {
         return;
     }
-    if (!run.records.empty()) {
+    if (!runNow().records.empty()) {
         addCopy(run);
         return;
     }
