@@ -597,11 +597,11 @@ TEST_F(FstStoreDlgTest, AStoreTheJobCannotTakeIsRefusedWholeAndSetsNothing)
         if (c.bComputed) {
             // With room the same store goes in whole.
             roomtest::makeRoom();
-            static FstStoreDlgC* s_pStore = nullptr;
-            s_pStore = dynamic_cast<FstStoreDlgC*>(m_pHost->getActiveDlg());
-            ASSERT_NE(nullptr, s_pStore);
-            show([](CommandC*&) { return s_pStore->store() ? 1 : 0; });
-            EXPECT_EQ(1, boxtest::s_result);
+            s_received.clear();
+            open(makeStore);
+            computeStation();
+            advance(900);
+            EXPECT_EQ((std::vector<ReceivedS>{userDlg(FstStoreDlgC::VALUE_END)}), s_received);
             EXPECT_EQ(before + 8, roomtest::storedRecords(JOB));
             EXPECT_NEAR(1000.0, value(84), 0.001);
         }

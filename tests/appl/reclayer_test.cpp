@@ -1173,6 +1173,7 @@ TEST_F(WholeRecordingTest, ACopyThatDoesNotFitIsRefusedWholeAndGoesInOnceWithRoo
         const char* what;
         std::function<void()> setUp;
         std::vector<RecS> copy;
+        bool bBlock;
     };
     std::vector<RecS> run = copiedRun();
     run.pop_back();
@@ -1183,8 +1184,8 @@ TEST_F(WholeRecordingTest, ACopyThatDoesNotFitIsRefusedWholeAndGoesInOnceWithRoo
              record('d');
              storeRun("SET-UP");
          },
-         run},
-        {"free station's block", [this] { freeStationJob(); }, block()},
+         run, false},
+        {"free station's block", [this] { freeStationJob(); }, block(), true},
     };
     for (const CaseS& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1198,9 +1199,12 @@ TEST_F(WholeRecordingTest, ACopyThatDoesNotFitIsRefusedWholeAndGoesInOnceWithRoo
         const std::size_t beeps = longBeeps().size();
 
         EXPECT_TRUE(refused([this] { record('d'); })) << "ALL";
-        EXPECT_TRUE(refused([this] {
-            show([](CommandC*&) { return recordStation('d', 'f', false) ? 1 : 0; });
-        })) << "a program's start";
+        if (c.bBlock) {
+            // A program's start takes the block in place of its station.
+            EXPECT_TRUE(refused([this] {
+                show([](CommandC*&) { return recordStation('d', 'f', false) ? 1 : 0; });
+            })) << "a program's start";
+        }
         EXPECT_EQ(before, stored()) << "not one record written";
         EXPECT_EQ("A9", pointId());
         EXPECT_EQ(beeps, longBeeps().size()) << "no beep";
