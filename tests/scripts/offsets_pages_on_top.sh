@@ -15,7 +15,8 @@ source "$(dirname "$0")/check.sh"
 run() { printf '%s\n' "package $package" start "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^beep '; }
 # The Pomu row of a recorded point: E N H.
 row() { # output, id
-    grep -P "^serial> \t\t\d+,\t\"$2\",.*MEAS;$" <<< "$1" | tr -d '",;' | awk '{ printf "%.3f %.3f %.3f", $4, $5, $6 }'
+    grep -P "^serial> \t\t\d+,\t\"$2\",.*MEAS;$" <<< "$1" | tr -d '",;' |
+        awk '{ printf "%.3f %.3f %.3f", $4, $5, $6 }' | sed 's/-0\.000/0.000/g'
 }
 pomu=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?")
 truth="2.000 101.004 0.401"
@@ -33,23 +34,35 @@ mark() { grep -E '^[#.]{280}$' <<< "$1" | sed -n '1,12p' | cut -c271-278 | tr -d
 
 declare -A onTop=(
     ["the EDM set-up left with ESC"]="key PAGE|key F4 F4 F4 F2|run 300|key ESC|run 300|key PAGE"
+    ["the EDM set-up left with EXIT after a change"]="key PAGE|key F4 F4 F4 F2|run 300|key RIGHT|key F3|run 2000|key PAGE"
     ["the height transfer from FNC"]="key FNC 5|run 300|key ESC|run 300"
     ["the settings from FNC"]="key FNC F4 F4 F4 F4 F1|run 300|key ESC|run 300"
-    ["the station page"]="key F4 F4 F4 F2|run 300|key ESC|run 300"
+    ["the station page"]="key F4 F4 F4 F2|run 300|key ESC|run 300|key F4"
 )
 for what in "${!onTop[@]}"; do
     IFS='|' read -r -a keys <<< "${onTop[$what]}"
     mapfile -t set < <(offsets RIGHT)
     out=$(run "${set[@]}" "${keys[@]}" stack "sys short 168" frame "${faceI[@]}" "${faceII[@]}" "sys short 168" \
         "${pomu[@]}")
-    check "$what: measure and record on top again ($(grep -m1 '^MgrApplC' <<< "$out"))" \
-        grep -qx 'MgrApplC|MeasRecC 300' <<< "$(grep -m1 '^MgrApplC' <<< "$out" | tr -d '\n')"
+    stack=$(sed -n '/^MgrApplC$/,/^short/p' <<< "$out" | head -3 | tr '\n' '|')
+    check "$what: measure and record's page on top again ($stack)" test "$stack" = "MgrApplC|MeasRecC 300|short 168 = 1|"
     check "$what: the offsets in force after it ($(sed -n 's/^short 168 = //p' <<< "$out" | tr '\n' ' '))" \
         test "$(sed -n 's/^short 168 = //p' <<< "$out" | tr '\n' ' ')" = "1 1 "
     check "$what: the mark drawn" test -n "$(mark "$out")"
     check "$what: face I on the offset point ($(row "$out" A1))" test "$(row "$out" A1)" = "$truth"
     check "$what: face II on the offset point ($(row "$out" A2))" test "$(row "$out" A2)" = "$truth"
 done
+
+# TAC: the offsets set on its page stay through the height transfer and the
+# settings opened over it from FNC.
+tacOffsets=("key 2 1" "key F1" "run 300" "key FNC 6" "key DOWN 1 ENTER" "run 300" "key 2 ENTER" "run 300"
+    "key 0 . 5 ENTER" "run 300" "key RIGHT" "key F2" "run 300")
+out=$(run "${tacOffsets[@]}" "key FNC 5" "run 300" "key ESC" "run 300" "key FNC F4 F4 F4 F4 F1" "run 300" \
+    "key ESC" "run 300" stack "sys short 168" "${faceI[@]}" "${faceII[@]}" "${pomu[@]}")
+stack=$(sed -n '/^MgrApplC$/,/^short/p' <<< "$out" | head -3 | tr '\n' '|')
+check "TAC: its page on top again with the offsets in force ($stack)" test "$stack" = "MgrApplC|TacApplC 2600|short 168 = 1|"
+measured=$(grep -P '^serial> \t\t\d+,\t"[^"]*",.*MEAS;$' <<< "$out" | tr -d '",;' | awk '{ printf "%.3f %.3f %.3f|", $4, $5, $6 }')
+check "TAC: both faces on the offset point ($measured)" test "$measured" = "$truth|$truth|"
 
 # "Next point" not yet used: still in force after a page on top, taken by
 # the next point and then ended.
