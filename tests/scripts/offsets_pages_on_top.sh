@@ -28,9 +28,9 @@ offsets() { # mode key (RIGHT for "Until changed", none for "Next point")
 # Due north, level, 100 m: face I, then face II.
 faceI=("measure 0 100 100 1 0" "key F1" "run 800")
 faceII=("measure 200 300 100 1 0" "key F1" "run 800")
-# The mark at the right end of the first line: the columns 271 to 278 of its
-# rows hold ink.
-mark() { grep -E '^[#.]{280}$' <<< "$1" | sed -n '1,12p' | cut -c271-278 | tr -d '.\n'; }
+# The mark at the right end of the first line (x 275 to 279, y 3 to 19, past
+# the point id's last cell) holds ink.
+mark() { grep -E '^[#.]{280}$' <<< "$1" | sed -n '4,20p' | cut -c276-280 | tr -d '.\n'; }
 
 declare -A onTop=(
     ["the EDM set-up left with ESC"]="key PAGE|key F4 F4 F4 F2|run 300|key ESC|run 300|key PAGE"
