@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "appl/com/com_meas.h"
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_init.h"
+#include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
