@@ -2,10 +2,11 @@
 # Offsets set "Until changed" in measure and record (Along 1 m, Across 2 m,
 # Height 0.5 m) stay in force through every page or program opened on top
 # of the measuring page and left: the EDM set-up (ESC, and EXIT after a
-# change), the height transfer from FNC, the settings from FNC and the
-# station page. Afterwards 168 is 1, the mark is drawn, and the next ALL
-# records the offset point on its truth, E 2.000 N 101.004 H 0.401, in face
-# I and in face II. "Next point" offsets not yet used come back the same.
+# change), the height transfer from FNC, the settings from FNC, the hidden
+# point from FNC with its pole set-up opened, and the station page.
+# Afterwards 168 is 1, the mark is drawn, and the next ALL records the
+# offset point on its truth, E 2.000 N 101.004 H 0.401, in face I and in
+# face II. "Next point" offsets not yet used come back the same.
 # SETUP (5) from the main menu clears them, as a start from PROG does.
 set -u
 driver=$1
@@ -37,6 +38,7 @@ declare -A onTop=(
     ["the EDM set-up left with EXIT after a change"]="key PAGE|key F4 F4 F4 F2|run 300|key RIGHT|key F3|run 2000|key PAGE"
     ["the height transfer from FNC"]="key FNC 5|run 300|key ESC|run 300"
     ["the settings from FNC"]="key FNC F4 F4 F4 F4 F1|run 300|key ESC|run 300"
+    ["the hidden point from FNC, its pole set-up opened"]="key FNC|run 300|key 9|run 300|key F4 F1|run 300|key ESC|run 300|key ESC|run 300"
     ["the station page"]="key F4 F4 F4 F2|run 300|key ESC|run 300|key F4"
 )
 for what in "${!onTop[@]}"; do
