@@ -128,6 +128,8 @@ double s_keptReflectorHeight = HUGE_VAL;
 // How far the offsets in force turned the Hz of the sight evaluated last
 // (0 without offsets).
 double s_offsetTurn = 0.0;
+// The telescope's V of that sight, before the offsets moved it.
+double s_sightedV = HUGE_VAL;
 
 double keptHorizDist()
 {
@@ -471,9 +473,11 @@ RcT BMM_UpdateMeasurement()
 
     std::int16_t offsetsActive = 0;
     s_offsetTurn = 0.0;
+    s_sightedV = HUGE_VAL;
     if (sight.slopeDist < HUGE_VAL && SPL_GetStaValue(SPL_STA_MEAS_FLAG, offsetsActive) == RC_OK &&
         offsetsActive == 1) {
         const double hzSighted = sight.hz;
+        s_sightedV = sight.v;
         sight = applyOffsets(sight);
         s_offsetTurn = sight.hz - hzSighted;
     }
@@ -732,6 +736,25 @@ RcT BMM_MeasureDistance()
     const RcT retval = SPL_SetStaValue(SPL_STA_DIST_MEASURED, bmmKeepsDistance(rc) ? 1 : 0);
     QUARLO_ASSERT(RC_OK == retval);
     return rc;
+}
+
+void BMM_UndoOffsetTurn()
+{
+    if (s_offsetTurn == 0.0 && !(s_sightedV < HUGE_VAL)) {
+        return;
+    }
+    // Taken off the circle as it reads now: a circle set since the sight
+    // keeps its setting.
+    SysPoolSimC* const pPool = SysPoolSimC::getInstance();
+    double& hz = pPool->getEntry(SPL_SYS_HZ)->value;
+    if (std::fabs(hz) < HUGE_VAL) {
+        hz = std::fmod(hz - s_offsetTurn + 2.0 * TWO_PI, TWO_PI);
+    }
+    if (s_sightedV < HUGE_VAL) {
+        pPool->getEntry(SPL_SYS_V)->value = s_sightedV;
+    }
+    s_offsetTurn = 0.0;
+    s_sightedV = HUGE_VAL;
 }
 
 bool bmmKeepsDistance(RcT i_rc)

@@ -61,6 +61,10 @@ RcT BMM_AcknowledgeMeasurement();
 // value 87: a program that changes the reflector height (remote height sets
 // 0 while it aims) sees and records the point it aims at.
 RcT BMM_ApplyReflectorHeight();
+// The distance was dropped (status 160 to 0): Hz and V (21, 22) read the
+// telescope's direction again, the turn to the offset point undone, so
+// that a record of angles only holds the sight aimed at.
+void BMM_UndoOffsetTurn();
 
 RcT BMM_StartTimer(std::int32_t i_intervalMs, std::uint8_t i_mode, std::uint8_t& o_id);
 RcT BMM_ReadTimer(std::uint8_t& o_id);

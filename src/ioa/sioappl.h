@@ -39,6 +39,8 @@ public:
     using CodeActionFn = ApplicationC* (*)(std::int16_t i_action);
     using ApplActionFn = ApplicationC* (*)(std::int16_t i_action);
 
+    // A PC's request measures as the instrument stands, offsets included.
+    SerialIOApplicationC() : UserApplicationC(OFFSETS_KEPT) {}
     ~SerialIOApplicationC() override;
 
     void handleEvent(EventC* i_pEvt, CommandC*& io_rpCmd) override;

@@ -20,8 +20,12 @@ public:
     // instrument's 32-bit layout once more.
     static constexpr std::size_t DERIVED_ROOM = 4288;
 
-    UserApplicationC() = default;
-    ~UserApplicationC() override = default;
+    // A program started on top of another one lends the offsets in force
+    // (status 168): its own sights are not offset, and the offsets are in
+    // force again for the program below once it has ended. A program
+    // started from the main menu takes 168 as it is.
+    UserApplicationC() : UserApplicationC(OFFSETS_LENT) {}
+    ~UserApplicationC() override;
 
     // An application that loses the screen first halts a measurement that
     // is still running, so that no result arrives for a program that is not
@@ -33,6 +37,17 @@ public:
     CLASS_POOL_MEMBERS;
 
     static const char* getClassName() { return "UserApplicationC"; }
+
+protected:
+    // OFFSETS_KEPT: a program that decides the offsets itself (the offset
+    // program) or serves the PC leaves status 168 as it finds it.
+    enum OffsetsE { OFFSETS_LENT, OFFSETS_KEPT };
+    explicit UserApplicationC(OffsetsE i_offsets);
+
+private:
+    // The offsets were in force when this program started on top of
+    // another one: they are given back as it ends.
+    bool m_bGivesOffsetsBack;
 };
 
 // A program made with `new` takes one chunk of the pool.

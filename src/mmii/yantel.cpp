@@ -35,6 +35,7 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/msgbxadg.h"
 #include "lib_mmi/olmetevt.h"
+#include "lib_mmi/olmetgate.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/pdataevt.h"
 #include "lib_mmi/remotevt.h"
@@ -68,8 +69,6 @@ constexpr std::uint16_t TXT_DEFAULT_NAME = 1;
 constexpr std::int16_t BATTERY_LOW = 2;
 // Measurement status while a distance measurement runs on.
 constexpr std::int16_t MEASURING_TRACKING = 2;
-constexpr std::int16_t MEAS_PROGRAM_HALT = 0;
-constexpr std::int16_t MEAS_MODE_HALT = 1;
 // Instruments whose angle accuracy is coarser than this (about 2.5") have
 // the setting 221.
 constexpr double ACCURACY_OF_221 = 0.000012;
@@ -143,11 +142,19 @@ struct YantelStartUpS {
         ::new (static_cast<void*>(s_aucRootStorage)) YantelC();
         s_bRootBuilt = true;
         ZorvanC::setRoot(YantelC::getInstance());
+        // The PC's values are for the main menu and the remote stake-out:
+        // a program on top keeps what its page shows.
+        olmetSetRemoteValueGate([] {
+            const YantelC* const pRoot = YantelC::getInstance();
+            return pRoot->getNofAppls() <= 1 ||
+                   dynamic_cast<const RemoteStakeoutApplC*>(pRoot->getActiveAppl()) != nullptr;
+        });
         TheoSimSetRootRun([] { return YantelC::getInstance()->run(); });
     }
     static void tearDownRoot()
     {
         TheoSimSetRootRun(nullptr);
+        olmetSetRemoteValueGate(nullptr);
         ZorvanC::setRoot(nullptr);
         YantelC::getInstance()->~YantelC();
         s_bRootBuilt = false;
@@ -384,7 +391,7 @@ void YantelC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     // A running measurement stops on ESC and its neighbour whatever the
     // program did with the key.
     if ((code == KeyEvtC::KC_AUX_13 || code == KeyEvtC::KC_ESC) && readStatusValue(STA_MEASURING) == MEASURING_TRACKING) {
-        olmetDoMeasure(MEAS_PROGRAM_HALT, MEAS_MODE_HALT);
+        haltMeasurement();
     }
     if (io_rpCmd != nullptr) {
         return;
@@ -430,7 +437,7 @@ void YantelC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
     RcT Result = olmetGetSysShort(STA_MEASURING, &measuring);
     QUARLO_ASSERT(Result == RC_OK);
     if (measuring == MEASURING_TRACKING && !checkTilt(false)) {
-        Result = olmetDoMeasure(MEAS_PROGRAM_HALT, MEAS_MODE_HALT);
+        Result = haltMeasurement();
         QUARLO_ASSERT(RC_OK == Result);
         runBox<ErrMsg6030C>();
         Result = olmetSetTempValue(TMP_RESTART_MEASUREMENT, nullptr, 1.0, UNIT_TYPE_NUMBER, 255, 0);

@@ -11,6 +11,7 @@
 #include "lib_mmi/ctrlbyte.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetevt.h"
+#include "lib_mmi/olmetgate.h"
 #include "lib_mmi/olmetmmi.h"
 #include "lib_mmi/olmetzemf.h"
 #include "lib_mmi/unitconv.h"
@@ -132,6 +133,7 @@ bool isBlank(char i_c)
 // The wrapper's only state.
 std::uint8_t s_eventMask = OLMET_MASK_ALL;
 std::uint8_t s_shiftState = 0;
+OlmetRemoteGateFn s_pfnRemoteGate = nullptr;
 
 std::uint16_t sourceStatus(std::uint8_t i_bit)
 {
@@ -389,12 +391,25 @@ RcT olmetWriteSerialReply(const char* i_pText)
     if (word == REMOTE_HZ_DIRECTION_WORD) {
         return BMM_WriteSerial("?");
     }
+    if (!olmetTakesRemoteValues()) {
+        return RC_NOT_IMPL;
+    }
     const auto id = static_cast<std::uint16_t>(word);
     const RcT stored = type == OLMET_REMOTE_TEXT ? SPL_SetSysString(id, text) : SPL_SetSysValue(id, number, false);
     if (stored != RC_OK) {
         return stored;
     }
     return BMM_WriteSerial("?");
+}
+
+void olmetSetRemoteValueGate(OlmetRemoteGateFn i_pfnGate)
+{
+    s_pfnRemoteGate = i_pfnGate;
+}
+
+bool olmetTakesRemoteValues()
+{
+    return s_pfnRemoteGate == nullptr || s_pfnRemoteGate();
 }
 
 RcT olmetReadSystemEvent(std::int32_t* o_pSubType)

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "lib_mmi/evtctrl.h"
+#include "lib_mmi/olmetgate.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
@@ -183,6 +184,9 @@ RemoteParserC::PutResultE RemoteParserC::parsePutLine(char* io_pcLine)
     }
     if (pItem == nullptr) {
         return PUT_NOT_TAKEN;
+    }
+    if (usWord != WORD_ONLY_TO_OS && !olmetTakesRemoteValues()) {
+        return PUT_REFUSED;
     }
 
     // What the OS does not fill is never stored.

@@ -11,6 +11,8 @@
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetevt.h"
+#include "lib_mmi/olmetgate.h"
+#include "lib_mmi/olmetiwrp.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/lvl_lplum.h"
 #include "mmii/userappl.h"
@@ -221,6 +223,73 @@ TEST_F(FrameworkTest, ServiceBoxHasOnePoolChunkAndOtherBoxesShareTheMmisBoxChunk
         EXPECT_EQ(nullptr, new LvlLplumDlgC()) << "one box at a time";
     }
     EXPECT_EQ(0u, MsgBoxAdgC::s_pool.getManager()->getUsed());
+}
+
+// Asks the OS for another measurement program as it starts and as it ends,
+// as the EDM set-up and the height transfer do: the OS drops the offsets
+// flag with each request.
+class AsksTheOsC : public UserApplicationC {
+public:
+    AsksTheOsC() { olmetDoMeasure(3, 1); }
+    ~AsksTheOsC() override { olmetDoMeasure(3, 1); }
+};
+
+// Decides the offsets itself, as the offset program does.
+class DecidesOffsetsC : public UserApplicationC {
+public:
+    DecidesOffsetsC() : UserApplicationC(OFFSETS_KEPT) {}
+};
+
+std::int16_t offsetsFlag()
+{
+    std::int16_t value = -1;
+    olmetGetSysShort(168, &value);
+    return value;
+}
+
+// A program started on top of another one finds the offsets of the page
+// below in force: it runs with 168 at 0, its own requests included, and
+// they are in force again once it has ended, before the page below is
+// active. A program started from the main menu (the bottom application),
+// one that finds none in force and the offset program give nothing back.
+TEST_F(FrameworkTest, AProgramOnTopLendsTheOffsetsInForceAndGivesThemBackAsItEnds)
+{
+    ASSERT_EQ(0, root().startAppl(new UserApplicationC()));
+    ASSERT_EQ(RC_OK, olmetSetSysShort(168, 1));
+    ASSERT_EQ(0, root().startAppl(new AsksTheOsC()));
+    EXPECT_EQ(0, offsetsFlag()) << "a start from the main menu clears them";
+    root().terminateAppl();
+    EXPECT_EQ(0, offsetsFlag());
+
+    ASSERT_EQ(RC_OK, olmetSetSysShort(168, 1));
+    ASSERT_EQ(0, root().startAppl(new UserApplicationC())); // the measuring program
+    EXPECT_EQ(1, offsetsFlag());
+    ASSERT_EQ(0, root().startAppl(new AsksTheOsC()));
+    EXPECT_EQ(0, offsetsFlag()) << "lent while it runs";
+    ASSERT_EQ(0, root().startAppl(new UserApplicationC()));
+    root().terminateAppl();
+    EXPECT_EQ(0, offsetsFlag()) << "one on top of it found none";
+    root().terminateAppl();
+    EXPECT_EQ(1, offsetsFlag()) << "given back after its last request";
+
+    ASSERT_EQ(0, root().startAppl(new DecidesOffsetsC()));
+    EXPECT_EQ(1, offsetsFlag()) << "the offset program sees them";
+    ASSERT_EQ(RC_OK, olmetSetSysShort(168, 0)); // SET without offsets
+    root().terminateAppl();
+    EXPECT_EQ(0, offsetsFlag()) << "what it decided stays";
+}
+
+// The PC's stored words are for the main menu (the bottom application) and
+// the remote stake-out; under any other program the OS refuses them.
+TEST_F(FrameworkTest, TheRootOpensTheOsGateOfThePcsValuesOnlyToTheMainMenu)
+{
+    EXPECT_TRUE(olmetTakesRemoteValues()) << "no program runs";
+    ASSERT_EQ(0, root().startAppl(new UserApplicationC()));
+    EXPECT_TRUE(olmetTakesRemoteValues());
+    ASSERT_EQ(0, root().startAppl(new UserApplicationC()));
+    EXPECT_FALSE(olmetTakesRemoteValues());
+    root().terminateAppl();
+    EXPECT_TRUE(olmetTakesRemoteValues());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "lib_mmi/olmetgate.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/remparse.h"
 #include "mmi/evtctrl_fixture.h"
@@ -199,6 +200,29 @@ TEST_F(RemoteParserTest, UndecodableValueIsRefusedAndNothingStored)
     // Blanks around a value are no fault.
     EXPECT_EQ(RemoteParserC::RESULT_CHANGED, parse("PUT/82    -0.5  "));
     EXPECT_EQ(-0.5, tempValue(82));
+}
+
+// Under a program that may not be given the PC's values the words kept in
+// the parser's items are refused as the OS's are: answered by the parser's
+// refusal, nothing stored. PUT/21 goes on as before.
+TEST_F(RemoteParserTest, WithTheGateClosedEveryStoredWordIsRefusedAndNothingStored)
+{
+    struct GateS {
+        GateS() { olmetSetRemoteValueGate([] { return false; }); }
+        ~GateS() { olmetSetRemoteValueGate(nullptr); }
+    };
+    const GateS closed;
+    for (const std::uint16_t word : {24, 34, 81, 82, 83}) {
+        SCOPED_TRACE(word);
+        const double dBefore = tempValue(word);
+        EXPECT_EQ(RemoteParserC::RESULT_UNUSABLE, parse("PUT/" + std::to_string(word) + " 12.5"));
+        EXPECT_FALSE(m_bNoReply);
+        EXPECT_EQ(RemoteParserC::STATE_REFUSED, state());
+        EXPECT_EQ(dBefore, tempValue(word));
+        EXPECT_EQ(0, RemoteParserC::findItem(word)->m_ucChanged);
+    }
+    EXPECT_EQ(RemoteParserC::RESULT_UNUSABLE, parse("PUT/11 A17"));
+    EXPECT_EQ(RemoteParserC::RESULT_ACCEPTED, parse("PUT/21 1.5"));
 }
 
 TEST_F(RemoteParserTest, PlainNumbersOfAnglesAndLengthsAreTakenInTheDisplayUnits)

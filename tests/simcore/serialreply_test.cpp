@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "lib_mmi/olmetgate.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "sim_fixture.h"
 
@@ -160,6 +161,52 @@ TEST_F(OsSerialReply, APutLineOfAnotherWordChangesNoSystemValue)
     EXPECT_EQ(1, unit);
     EXPECT_EQ(before99, stored(99));
     EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).empty()) << "the OS answers nothing it refused";
+}
+
+} // namespace
+
+namespace {
+
+// Under a program other than the main menu or the remote stake-out, a word
+// the OS stores would change a value behind the page: every such line is
+// refused and stores nothing, whatever its word; PUT/21, which stores
+// nothing, is still answered. With the gate open again the same lines go in.
+TEST_F(OsSerialReply, UnderAnotherProgramTheStoredWordsAreRefusedAndChangeNothing)
+{
+    ASSERT_EQ(RC_OK, olmetWriteSerialReply("PUT/11 A1"));
+    ASSERT_EQ(RC_OK, olmetWriteSerialReply("PUT/16 K1"));
+    for (const std::uint16_t word : {24, 34, 81, 83, 84, 87, 88}) {
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(word, 1.5, 0));
+    }
+    const struct {
+        const char* line;
+        std::uint16_t word;
+    } cases[] = {{"PUT/11 B7", 11},  {"PUT/16 KERB", 16},   {"PUT/24 12.5", 24},  {"PUT/34 20", 34},
+                 {"PUT/81 1234.5", 81}, {"PUT/83 3", 83}, {"PUT/84 5", 84}, {"PUT/87 1.845", 87},
+                 {"*PUT/88 1.62", 88}};
+    struct GateS {
+        GateS() { olmetSetRemoteValueGate([] { return false; }); }
+        ~GateS() { olmetSetRemoteValueGate(nullptr); }
+    };
+    {
+        const GateS closed;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.line);
+            m_observer.clear();
+            EXPECT_NE(RC_OK, olmetWriteSerialReply(c.line));
+            EXPECT_TRUE(m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).empty()) << "the parser answers the refusal";
+            if (c.word == 11 || c.word == 16) {
+                EXPECT_EQ(c.word == 11 ? "A1" : "K1", text(c.word));
+            } else {
+                EXPECT_EQ(1.5, stored(c.word));
+            }
+        }
+        EXPECT_EQ(RC_OK, olmetWriteSerialReply("PUT/21 12.5"));
+    }
+    EXPECT_EQ(RC_OK, olmetWriteSerialReply("PUT/87 1.845"));
+    EXPECT_EQ(1.845, stored(87));
+    EXPECT_EQ(RC_OK, olmetWriteSerialReply("PUT/11 B7"));
+    EXPECT_EQ("B7", text(11));
 }
 
 } // namespace

@@ -167,6 +167,31 @@ TEST_F(Theodolite, TurningWithoutADistanceKeepsTheMeasuredValues)
     }
 }
 
+// While offsets are in force a sight with its distance reads as the sight
+// to the offset point. Once the distance is dropped nothing of that point
+// is left: Hz and V read the telescope again, so that a record of angles
+// only holds the sight aimed at, not the offset point's direction.
+TEST_F(Theodolite, DroppedDistanceTakesTheTurnToTheOffsetPointWithIt)
+{
+    for (const auto& [id, offset] : {std::pair{570, 1.0}, std::pair{571, 2.0}, std::pair{572, 0.5}}) {
+        ASSERT_EQ(SPL_SetSysValue(id, offset, false), RC_OK);
+    }
+    ASSERT_EQ(SPL_SetStaValue(168, 1), RC_OK);
+    ASSERT_EQ(SPL_SetStaValue(160, 1), RC_OK);
+    for (const double v : {95 * GON, 305 * GON}) {
+        SCOPED_TRACE(v);
+        const double hz = v < PI ? 52 * GON : 252 * GON;
+        measure(hz, v, true, 100.0, RC_OK);
+        ASSERT_GT(std::fabs(read(21).first - hz), 1e-3) << "the offset point's direction";
+        ASSERT_GT(std::fabs(read(22).first - v), 1e-4);
+        ASSERT_EQ(SPL_SetStaValue(160, 0), RC_OK);
+        EXPECT_NEAR(read(21).first, hz, 1e-12);
+        EXPECT_NEAR(read(22).first, v, 1e-12);
+        EXPECT_EQ(status(168), 1) << "the offsets stay for the next distance";
+        ASSERT_EQ(SPL_SetStaValue(160, 1), RC_OK);
+    }
+}
+
 // A distance measurement started on a sight that brought no distance fails
 // (1292, or the sight's own failure): nothing of the distance held before
 // stays, so neither the page nor the record can take a point 100 m away

@@ -39,6 +39,8 @@ constexpr std::int16_t MEAS_PROGRAM_DISTANCE = 14;
 constexpr std::int16_t MEAS_MODE_DISTANCE = 0;
 constexpr std::int16_t MEAS_PROGRAM_DISCARD = 3;
 constexpr std::int16_t MEAS_MODE_DISCARD = 1;
+constexpr std::int16_t MEAS_PROGRAM_HALT = 0;
+constexpr std::int16_t MEAS_MODE_HALT = 1;
 
 DistanceOsS s_os = {olmetGetSysDouble, olmetMeasureAndWait, olmetGetMeasStatus};
 
@@ -238,14 +240,30 @@ bool isDistanceEnded()
     return readStatusValue(STA_DISTANCE_AVAILABLE) == 0;
 }
 
-std::int16_t clearDistance()
+namespace {
+
+// A measurement program other than the distance's, with the offsets flag
+// that the OS clears with it set again when it was set.
+std::int16_t doMeasureKeepingOffsets(std::int16_t i_program, std::int16_t i_mode)
 {
     const bool bOffsetsActive = readStatusValue(STA_OFFSETS_ACTIVE) == 1;
-    RcT rc = olmetDoMeasure(MEAS_PROGRAM_DISCARD, MEAS_MODE_DISCARD);
+    RcT rc = olmetDoMeasure(i_program, i_mode);
     if (bOffsetsActive) {
         rc = writeStatusValue(STA_OFFSETS_ACTIVE, 1);
     }
     return static_cast<std::int16_t>(rc);
+}
+
+} // namespace
+
+std::int16_t clearDistance()
+{
+    return doMeasureKeepingOffsets(MEAS_PROGRAM_DISCARD, MEAS_MODE_DISCARD);
+}
+
+std::int16_t haltMeasurement()
+{
+    return doMeasureKeepingOffsets(MEAS_PROGRAM_HALT, MEAS_MODE_HALT);
 }
 
 bool checkTilt(bool i_bAsk)

@@ -47,6 +47,9 @@ bool isDistanceEnded();
 // Discards the measured distance; the offsets flag, which the OS clears
 // with it, is set again when it was set. Returns the code of the last call.
 std::int16_t clearDistance();
+// Halts a running measurement (tracking) the same way: the offsets in
+// force stay in force.
+std::int16_t haltMeasurement();
 
 // True when the instrument is level enough (tilt status 174 below 2).
 // Otherwise, with i_bAsk, box 6030 offers the level box.

@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::int16_t KIND_PLAIN = 0;
 constexpr std::uint8_t MEAS_KIND_DISTANCE = 0;
-constexpr std::int16_t MEAS_PROGRAM_DISCARD = 3;
-constexpr std::int16_t MEAS_MODE_DISCARD = 1;
 
 enum CorrFlagE { CORR_HZ, CORR_179, CORR_173, CORR_178_FROM_173, CORR_176 };
 
@@ -186,7 +184,7 @@ bool MeasureDlgC::readCorrectionFlags()
 
 void MeasureDlgC::resetMeasurement()
 {
-    olmetDoMeasure(MEAS_PROGRAM_DISCARD, MEAS_MODE_DISCARD);
+    clearDistance();
     readAngles();
     readDistances();
     readCorrectionFlags();

@@ -5,6 +5,7 @@
 #include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_init.h"
+#include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr char APPL_ID = 'd';
 constexpr AdgetC::IdT ADG_BUSY = 21;
-constexpr std::int16_t MEAS_PROGRAM_DISCARD = 3;
-constexpr std::int16_t MEAS_MODE_DISCARD = 1;
 
 bool hasValue(double i_value)
 {
@@ -151,7 +150,8 @@ MerStationInputDlgC::MerStationInputDlgC(ApplicationC* /*i_pAppl*/)
     m_softkeys.addSoftkey(SK_STORE, &m_softkeyCmd);
     m_stationIdAdg.setInputOption(InputOptC::OPT_NO_STAR);
     m_codeAdg.setInputOption(InputOptC::OPT_NO_STAR);
-    olmetDoMeasure(MEAS_PROGRAM_DISCARD, MEAS_MODE_DISCARD);
+    // The offsets set for measure and record stay for its next point.
+    clearDistance();
     m_data.load();
     QUARLO_ASSERT(true == isValid());
 }

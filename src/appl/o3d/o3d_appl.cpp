@@ -8,7 +8,8 @@
 #include "lib_mmi/dlgcmd.h"
 #include "plat/debug.h"
 
-O3dApplC::O3dApplC(char i_applId) : m_applId(i_applId)
+// SET decides the offsets from those in force: they are not lent.
+O3dApplC::O3dApplC(char i_applId) : UserApplicationC(OFFSETS_KEPT), m_applId(i_applId)
 {
     QUARLO_ASSERT(true == isValid ());
 }
