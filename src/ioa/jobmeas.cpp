@@ -542,6 +542,11 @@ bool JobMeasC::publishRecord()
             if (rc == 0 && m_cRecKind == TYPE_HIDDEN_POINT) {
                 rc = publishHiddenPointAsMeasurement();
             }
+            if (rc == NO_LINE && (m_cRecKind == TYPE_HIDDEN_POINT || m_cRecKind == TYPE_SIDE_SHOT ||
+                                  m_cRecKind == TYPE_COGO_STAKEOUT || m_cRecKind == TYPE_ROAD_STAKEOUT_RESULT ||
+                                  m_cRecKind == TYPE_ROAD_CROSS_RESULT)) {
+                endCarryOfDeletedPoint();
+            }
             // A side shot's, a COGO stake-out result's or a road result's
             // line carries the code its program wrote right after it.
             if (rc == 0 && !m_bBuiltinZemf &&
@@ -648,16 +653,32 @@ std::int16_t JobMeasC::publishHiddenPointAsMeasurement()
     return rc;
 }
 
+// A deleted point writes no line; when its code went with it, it still
+// ends the carry of a code recorded alone, as it did while it was kept.
+void JobMeasC::endCarryOfDeletedPoint()
+{
+    FSAddressC address;
+    if (FSFileIndexC::isDeleted(m_recAddr) && findOwnPointCode(m_recAddr, address)) {
+        clearCodeWords(modeOf(m_bBuiltinZemf));
+        m_szCodePointId[0] = '\0';
+    }
+}
+
 // A point's line (a measurement's, a hidden point's) carries the code its
 // own REC wrote, on whichever side of it status 138 put that code, and no
 // other point's code, nor another measurement's of the same id. A free code
 // keeps serving every point after it that has no code of its own.
+//
+// A point recorded with a code of its own ends what a code recorded alone
+// served, also once that code was deleted: the surveyor coded it apart, and
+// the deleted code must not hand an older one to it or the points after it.
 void JobMeasC::publishOwnCode(const FSAddressC& i_point)
 {
     const std::uint8_t mode = modeOf(m_bBuiltinZemf);
+    FSAddressC address;
     FSCodeExtC code;
-    if (!code.restore(ownPointCode(i_point))) {
-        if (m_szCodePointId[0] != '\0') {
+    if (!findOwnPointCode(i_point, address) || !code.restore(address) || code.isLogDeleted()) {
+        if (m_szCodePointId[0] != '\0' || address.isValid()) {
             clearCodeWords(mode);
             m_szCodePointId[0] = '\0';
         }
@@ -674,7 +695,11 @@ void JobMeasC::publishOwnCode(const FSAddressC& i_point)
 std::int16_t JobMeasC::publishMeasurement()
 {
     FSMeasurementC measurement;
-    if (!measurement.restore(m_recAddr) || !isExportable(measurement)) {
+    if (!measurement.restore(m_recAddr)) {
+        return NO_LINE;
+    }
+    if (!isExportable(measurement)) {
+        endCarryOfDeletedPoint();
         return NO_LINE;
     }
     const std::uint8_t appl = measurement.getApplicationId();

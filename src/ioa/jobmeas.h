@@ -58,6 +58,7 @@ private:
     std::int16_t publishMeasurement();
     std::int16_t publishHiddenPointAsMeasurement();
     void publishOwnCode(const FSAddressC& i_point);
+    void endCarryOfDeletedPoint();
     bool lookUp(std::int8_t i_kind, std::int32_t i_code, std::int16_t i_selector);
     void lookUpFront(std::int8_t i_kind, std::int32_t i_code, std::int16_t i_selector);
     int formatAndSend();

@@ -233,6 +233,9 @@ bool LiteCodingDlgC::isCodePending() const
 
 void LiteCodingDlgC::setPendingAndRefresh(bool i_bPending)
 {
+    if (i_bPending && m_applId != 0) {
+        m_pCseData->setApplId(m_applId);
+    }
     m_pCseData->setCodePending(i_bPending);
     refreshPendingMarker();
 }
@@ -294,6 +297,9 @@ void LiteCodingDlgC::toggleQuickCoding(CommandC*& io_rpCmd)
 
 void LiteCodingDlgC::onActivate()
 {
+    // Back on a page, a program started over it may have ended with a code
+    // of its own pending: it is this page's program's now.
+    m_pCseData->settleOwner();
     refreshFields();
     if (m_pQuickCode == nullptr) {
         m_pQuickCode = new CseQuickCodeC();
