@@ -513,6 +513,7 @@ bool JobMeasC::publishRecord()
                 m_nRecordCode = CODE_CODE;
                 m_sSelector = code.getApplicationId();
                 std::snprintf(m_szCodePointId, sizeof m_szCodePointId, "%s", code.getPtId());
+                m_carryScannedTo = m_szCodePointId[0] == '\0' ? m_recAddr : FSAddressC();
             }
         }
         break;
@@ -538,14 +539,10 @@ bool JobMeasC::publishRecord()
             }
             if (rc == 0 && m_cRecKind == TYPE_FREE_CODE) {
                 m_szCodePointId[0] = '\0';
+                m_carryScannedTo = m_recAddr;
             }
             if (rc == 0 && m_cRecKind == TYPE_HIDDEN_POINT) {
                 rc = publishHiddenPointAsMeasurement();
-            }
-            if (rc == NO_LINE && (m_cRecKind == TYPE_HIDDEN_POINT || m_cRecKind == TYPE_SIDE_SHOT ||
-                                  m_cRecKind == TYPE_COGO_STAKEOUT || m_cRecKind == TYPE_ROAD_STAKEOUT_RESULT ||
-                                  m_cRecKind == TYPE_ROAD_CROSS_RESULT)) {
-                endCarryOfDeletedPoint();
             }
             // A side shot's, a COGO stake-out result's or a road result's
             // line carries the code its program wrote right after it.
@@ -653,15 +650,30 @@ std::int16_t JobMeasC::publishHiddenPointAsMeasurement()
     return rc;
 }
 
-// A deleted point writes no line; when its code went with it, it still
-// ends the carry of a code recorded alone, as it did while it was kept.
-void JobMeasC::endCarryOfDeletedPoint()
+// Whether a point recorded with a code of its own lay between the code
+// recorded alone that the code words hold and i_point, and was deleted
+// since, or lost its code: it ended that code's run, and the export does
+// not see it. Each stretch of the file is looked at once.
+bool JobMeasC::isCarryEndedBefore(const FSAddressC& i_point)
 {
-    FSAddressC address;
-    if (FSFileIndexC::isDeleted(m_recAddr) && findOwnPointCode(m_recAddr, address)) {
-        clearCodeWords(modeOf(m_bBuiltinZemf));
-        m_szCodePointId[0] = '\0';
+    if (!m_carryScannedTo.isValid()) {
+        return false;
     }
+    const FSFileIndexC& index = FSFileIndexC::shared(m_jobName, FSItemC::MEASUREMENT);
+    const int from = index.ordinalOf(m_carryScannedTo);
+    const int to = index.ordinalOf(i_point);
+    if (from < 0 || to <= from) {
+        return false;
+    }
+    m_carryScannedTo = i_point;
+    for (int n = from + 1; n < to; ++n) {
+        FSCodeExtC code;
+        if (index.type(n) == FSItemC::FS_POINT_CODE && FSFileIndexC::isDeleted(index.address(n)) &&
+            code.restore(index.address(n)) && code.getPtId()[0] != '\0') {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A point's line (a measurement's, a hidden point's) carries the code its
@@ -678,12 +690,14 @@ void JobMeasC::publishOwnCode(const FSAddressC& i_point)
     FSAddressC address;
     FSCodeExtC code;
     if (!findOwnPointCode(i_point, address) || !code.restore(address) || code.isLogDeleted()) {
-        if (m_szCodePointId[0] != '\0' || address.isValid()) {
+        if (m_szCodePointId[0] != '\0' || address.isValid() || isCarryEndedBefore(i_point)) {
             clearCodeWords(mode);
             m_szCodePointId[0] = '\0';
+            m_carryScannedTo.setInvalid();
         }
         return;
     }
+    m_carryScannedTo.setInvalid();
     FSCodeAttributesC names;
     if (names.restore(code.getAttributesRecId())) {
         publishCodeAttributesWords(&names, mode);
@@ -695,11 +709,7 @@ void JobMeasC::publishOwnCode(const FSAddressC& i_point)
 std::int16_t JobMeasC::publishMeasurement()
 {
     FSMeasurementC measurement;
-    if (!measurement.restore(m_recAddr)) {
-        return NO_LINE;
-    }
-    if (!isExportable(measurement)) {
-        endCarryOfDeletedPoint();
+    if (!measurement.restore(m_recAddr) || !isExportable(measurement)) {
         return NO_LINE;
     }
     const std::uint8_t appl = measurement.getApplicationId();

@@ -102,10 +102,11 @@ void TacBaseDlgC::onActivate()
 {
     auto* const pTacAppl = dynamic_cast<TacApplC*>(YantelC::getInstance()->getActiveAppl());
     QUARLO_ASSERT(NULL!=pTacAppl);
-    // A code taken through TAC's own start programs goes whole with its first
-    // point; without one, TAC starts from no code at all.
+    // Only the code text: its description and values stay, and the
+    // instrument's values are not written. A code taken through TAC's own
+    // start programs is pending: it goes whole with TAC's first point.
     if (pTacAppl != nullptr && pTacAppl->takeClearCode() && !getCseData()->isCodePending()) {
-        getCseData()->clearCode();
+        getCseData()->setCodeText("");
     }
     MeasPageDlgC::onActivate();
 }
