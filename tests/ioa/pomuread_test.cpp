@@ -844,7 +844,9 @@ TEST_F(PomuImport, ACodeOrAnAttributeRepeatedInAnyCaseIsRefusedOnItsRow)
                                  "\t\t\"Height\",\t\"kerb\",\t\"0.10\",\tTEXT,\tNO,\tNO;",
                                  "\t\t\"HEIGHT\",\t\"KERB\",\t1.5,\tREAL,\tNO,\tNO;",
                                  "\t\t\"Species\",\t\"tree\",\t\"OAK\",\tTEXT,\tNO,\tNO;"});
-    EXPECT_EQ(POMU_IMPORT_WITH_ERRORS, import("DEFINITIONS", text, 28));
+    // Refused where it is stored, as a code already taken is: no error of
+    // the text.
+    EXPECT_EQ(POMU_IMPORT_OK, import("DEFINITIONS", text, 28));
     EXPECT_EQ(0U, reason()) << "a refused row does not break the list off";
     Lines expected(1 + text.size(), "?");
     expected[1 + 4] = "@W127";  // kerb
@@ -901,6 +903,8 @@ TEST_F(PomuImport, CodeBufferTakesTwoHundredEntriesAndFindsAttributesByCode)
     EXPECT_EQ(0, pomuCodeBufferSetAttribute(attribute));
     EXPECT_STREQ("2147483647", pomuCodeBufferEntry(199).getAttribDefault(0)) << "saturated, not undefined";
     attribute.m_ucFlags = PomuAttributeRecS::NO_DEFAULT;
+    EXPECT_EQ(POMU_CODE_REFUSED, pomuCodeBufferSetAttribute(attribute)) << "an attribute the code holds";
+    std::snprintf(attribute.m_szAttribute, sizeof(attribute.m_szAttribute), "Small");
     EXPECT_EQ(0, pomuCodeBufferSetAttribute(attribute));
     EXPECT_STREQ("0", pomuCodeBufferEntry(199).getAttribDefault(1)) << "a missing number counts as 0";
     std::snprintf(attribute.m_szCode, sizeof(attribute.m_szCode), "NONE");

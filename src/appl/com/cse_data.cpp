@@ -216,6 +216,12 @@ void CseDataC::setApplId(char i_applId)
     m_bOffered = false;
 }
 
+void CseDataC::takeForProgramOnTop()
+{
+    setApplId(m_applId);
+    m_owner.m_bHandedOver = m_owner.m_nDepth > 0;
+}
+
 void CseDataC::setCodePending(bool i_bPending)
 {
     m_bCodePending = i_bPending;

@@ -86,6 +86,9 @@ public:
     void offerToProgram(char i_applId);
     // Hands a pending code whose program ended to its caller still running.
     void settleOwner();
+    // The program running on top owns the code from now on; its id is the
+    // one it next asks with (isPendingFor).
+    void takeForProgramOnTop();
     // The point id of the next code record when none is given.
     void setPointId(const char* i_pcPointId);
     const char* getPointId() const { return m_pointId; }
