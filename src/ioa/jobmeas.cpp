@@ -513,6 +513,7 @@ bool JobMeasC::publishRecord()
                 m_nRecordCode = CODE_CODE;
                 m_sSelector = code.getApplicationId();
                 std::snprintf(m_szCodePointId, sizeof m_szCodePointId, "%s", code.getPtId());
+                m_carryScannedTo = m_szCodePointId[0] == '\0' ? m_recAddr : FSAddressC();
             }
         }
         break;
@@ -538,6 +539,7 @@ bool JobMeasC::publishRecord()
             }
             if (rc == 0 && m_cRecKind == TYPE_FREE_CODE) {
                 m_szCodePointId[0] = '\0';
+                m_carryScannedTo = m_recAddr;
             }
             if (rc == 0 && m_cRecKind == TYPE_HIDDEN_POINT) {
                 rc = publishHiddenPointAsMeasurement();
@@ -648,21 +650,54 @@ std::int16_t JobMeasC::publishHiddenPointAsMeasurement()
     return rc;
 }
 
+// Whether a point recorded with a code of its own lay between the code
+// recorded alone that the code words hold and i_point, and was deleted
+// since, or lost its code: it ended that code's run, and the export does
+// not see it. Each stretch of the file is looked at once.
+bool JobMeasC::isCarryEndedBefore(const FSAddressC& i_point)
+{
+    if (!m_carryScannedTo.isValid()) {
+        return false;
+    }
+    const FSFileIndexC& index = FSFileIndexC::shared(m_jobName, FSItemC::MEASUREMENT);
+    const int from = index.ordinalOf(m_carryScannedTo);
+    const int to = index.ordinalOf(i_point);
+    if (from < 0 || to <= from) {
+        return false;
+    }
+    m_carryScannedTo = i_point;
+    for (int n = from + 1; n < to; ++n) {
+        FSCodeExtC code;
+        if (index.type(n) == FSItemC::FS_POINT_CODE && FSFileIndexC::isDeleted(index.address(n)) &&
+            code.restore(index.address(n)) && code.getPtId()[0] != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A point's line (a measurement's, a hidden point's) carries the code its
 // own REC wrote, on whichever side of it status 138 put that code, and no
 // other point's code, nor another measurement's of the same id. A free code
 // keeps serving every point after it that has no code of its own.
+//
+// A point recorded with a code of its own ends what a code recorded alone
+// served, also once that code was deleted: the surveyor coded it apart, and
+// the deleted code must not hand an older one to it or the points after it.
 void JobMeasC::publishOwnCode(const FSAddressC& i_point)
 {
     const std::uint8_t mode = modeOf(m_bBuiltinZemf);
+    FSAddressC address;
     FSCodeExtC code;
-    if (!code.restore(ownPointCode(i_point))) {
-        if (m_szCodePointId[0] != '\0') {
+    if (!findOwnPointCode(i_point, address) || !code.restore(address) || code.isLogDeleted()) {
+        if (m_szCodePointId[0] != '\0' || address.isValid() || isCarryEndedBefore(i_point)) {
             clearCodeWords(mode);
             m_szCodePointId[0] = '\0';
+            m_carryScannedTo.setInvalid();
         }
         return;
     }
+    m_carryScannedTo.setInvalid();
     FSCodeAttributesC names;
     if (names.restore(code.getAttributesRecId())) {
         publishCodeAttributesWords(&names, mode);

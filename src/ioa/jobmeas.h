@@ -58,6 +58,7 @@ private:
     std::int16_t publishMeasurement();
     std::int16_t publishHiddenPointAsMeasurement();
     void publishOwnCode(const FSAddressC& i_point);
+    bool isCarryEndedBefore(const FSAddressC& i_point);
     bool lookUp(std::int8_t i_kind, std::int32_t i_code, std::int16_t i_selector);
     void lookUpFront(std::int8_t i_kind, std::int32_t i_code, std::int16_t i_selector);
     int formatAndSend();
@@ -83,6 +84,9 @@ private:
     char m_jobName[JOB_NAME_SIZE] = {};
     // The point whose code the code words hold; empty for none or a free code.
     char m_szCodePointId[POINT_ID_SIZE] = {};
+    // While the code words hold a code recorded alone: the last record up
+    // to which the job was looked at for a point that ended its run.
+    FSAddressC m_carryScannedTo;
     FSAddressC m_recAddr;
     // The application result whose words are published (step 1).
     FSAddressC m_applResultAddr;

@@ -211,6 +211,61 @@ TEST_F(CodingDataTest, EntryBecomesTheCodeWithItsDefaultsAndTheModesAreKeptApart
     EXPECT_EQ(7, m_pData->getEntry().getCodeNo());
 }
 
+// The coding page opened again over a pending code: taken as it was, the
+// code stays its program's; changed there (any field), it is the page's
+// program's; dropped, the offer goes with it.
+TEST_F(CodingDataTest, APendingCodeTakenAgainStaysItsProgramsUnlessChanged)
+{
+    const struct {
+        const char* what;
+        void (*change)(CseDataC*);
+        char owner;
+    } cases[] = {
+        {"taken as it was", [](CseDataC*) {}, 'd'},
+        {"another code", [](CseDataC* i_p) { i_p->setCodeText("TREE"); }, 'h'},
+        {"another value", [](CseDataC* i_p) { i_p->setAttributeValue(7, "0.20"); }, 'h'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_pData->takeTypedCode("417");
+        m_pData->setApplId('d');
+        m_pData->setCodePending(true);
+        m_pData->offerToProgram('h');
+        c.change(m_pData);
+        m_pData->setCodePending(true);
+        EXPECT_EQ(c.owner, m_pData->getApplId());
+        EXPECT_TRUE(m_pData->isPendingFor(c.owner));
+    }
+    m_pData->setApplId('d');
+    m_pData->setCodePending(true);
+    m_pData->offerToProgram('h');
+    m_pData->setCodePending(false);
+    m_pData->setCodeText("TREE");
+    m_pData->setCodePending(true);
+    EXPECT_EQ('d', m_pData->getApplId()) << "ESC on the page ended the offer";
+}
+
+// A blank code: code, description and values emptied, in the instrument's
+// values too, and nothing pending.
+TEST_F(CodingDataTest, ClearingEmptiesTheWholeCode)
+{
+    storeEntry("KERB");
+    m_pData->searchCode("KERB");
+    m_pData->setDescriptionText("Kerb stone");
+    m_pData->setAttributeValue(0, "0.15");
+    m_pData->setCodePending(true);
+    m_pData->exportToParams();
+    m_pData->clearCode();
+    EXPECT_FALSE(m_pData->isCodePending());
+    EXPECT_STREQ("", m_pData->getCodeText());
+    EXPECT_STREQ("", m_pData->getDescriptionText());
+    EXPECT_STREQ("", m_pData->getAttributeValue(0));
+    EXPECT_EQ(FSCodeListEntryC::NO_CODE_NO, m_pData->getCodeNumber());
+    m_pData->importFromParams();
+    EXPECT_STREQ("", m_pData->getCodeText()) << "the instrument's values are blank too";
+    EXPECT_STREQ("", m_pData->getAttributeValue(0));
+}
+
 TEST_F(CodingDataTest, CurrentCodeOutlivesTheSoftwareInTheInstrumentsValues)
 {
     EXPECT_TRUE(m_pData->isPoolObject());

@@ -158,19 +158,45 @@ TEST_F(TacTest, OnlyTheFirstPageAfterTheStartClearsTheCodeText)
     EXPECT_STREQ("K2", getCodingData()->getCodeText());
 }
 
+// Whole: a code left with its values but without its name would be
+// recorded as a code of no name with another code's values.
 TEST_F(TacTest, EscOnAPageEmptiesTheCodeAndReturnsToTheStart)
 {
     startTacPage();
     ASSERT_EQ(RC_OK, SPL_SetSysString(41, "K1"));
     ASSERT_EQ(RC_OK, SPL_SetSysString(75, "Kerb"));
-    getCodingData()->setCodeText("K1");
-    getCodingData()->setDescriptionText("Kerb");
+    ASSERT_EQ(RC_OK, SPL_SetSysString(42, "0.15"));
+    ASSERT_EQ(RC_OK, SPL_SetSysString(49, "GRANITE"));
+    getCodingData()->importFromParams();
+    getCodingData()->setCodePending(true);
     press(OS_KEY_ESC);
     EXPECT_EQ(TacApplC::DLG_START, shownId());
-    EXPECT_EQ("", text(41));
-    EXPECT_EQ("", text(75));
+    for (const int id : {41, 75, 42, 49}) {
+        EXPECT_EQ("", text(id)) << id;
+    }
     EXPECT_STREQ("", getCodingData()->getCodeText());
     EXPECT_STREQ("", getCodingData()->getDescriptionText());
+    for (int i = 0; i < CseDataC::NUM_OF_ATTRIBUTES; ++i) {
+        EXPECT_STREQ("", getCodingData()->getAttributeValue(i)) << i;
+    }
+    EXPECT_FALSE(getCodingData()->isCodePending());
+}
+
+// A code pending when TAC's first page comes (taken through a program of
+// its start dialog) is kept whole for TAC's first point.
+TEST_F(TacTest, TheFirstPageKeepsAPendingCodeWhole)
+{
+    ASSERT_EQ(RC_OK, SPL_SetSysString(41, "K1"));
+    ASSERT_EQ(RC_OK, SPL_SetSysString(42, "0.15"));
+    show([](CommandC*&) {
+        getCodingData()->importFromParams();
+        getCodingData()->setCodePending(true);
+        return 0;
+    });
+    startTacPage();
+    EXPECT_STREQ("K1", getCodingData()->getCodeText());
+    EXPECT_STREQ("0.15", getCodingData()->getAttributeValue(0));
+    EXPECT_TRUE(getCodingData()->isCodePending());
 }
 
 TEST_F(TacTest, ProgramFromTheFncMenuGivesTheSamePageBackWithoutTheMenu)

@@ -204,8 +204,14 @@ TEST_F(CodeListTransfer, AReceivedZemfLineBecomesABufferedEntry)
     EXPECT_STREQ("ELM", pomuCodeBufferEntry(2).getCode());
     EXPECT_STREQ("OAK ROAD", pomuCodeBufferEntry(2).getAttribDefault(0));
     EXPECT_FALSE(code.parseReceivedLine("410001+    TREE ")) << "a code received before";
+    EXPECT_FALSE(code.parseReceivedLine("410001+    tree ")) << "a code received before, in another case";
     EXPECT_FALSE(code.parseReceivedLine("410001+         ")) << "an empty code";
     EXPECT_EQ(3, pomuCodeBufferCount());
+    // A value is a word as an id is: its leading zeros and sign go.
+    EXPECT_TRUE(code.parseReceivedLine("410001+0000PIPE 420001+00000007 430001-00000007 "));
+    EXPECT_TRUE(code.storeReceivedEntry());
+    EXPECT_STREQ("7", pomuCodeBufferEntry(3).getAttribDefault(0));
+    EXPECT_STREQ("7", pomuCodeBufferEntry(3).getAttribDefault(1));
     dropCode();
 }
 

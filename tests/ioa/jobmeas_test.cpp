@@ -381,6 +381,69 @@ TEST_F(JobExport, APointsCodeGoesWithItsOwnMeasurementOnly)
               lines);
 }
 
+// A point recorded with a code of its own ends the carry of a code recorded
+// alone before it, also once its code, or the point with its code, was
+// deleted: it and the uncoded points after it go out without a code, on
+// whichever side of it the code was written; a deleted point has no line.
+TEST_F(JobExport, ADeletedOwnCodeStillEndsTheCarryOfACodeRecordedAlone)
+{
+    struct CaseS {
+        const char* name;
+        FSCodeExtC::SideT side;
+        bool bPointDeleted;
+        Lines expected;
+    };
+    const Lines kept{"C,-,TREE,OAK", "M,P1,TREE,OAK", "M,P2,-,-", "M,P3,-,-", "M,P4,-,-"};
+    const Lines gone{"C,-,TREE,OAK", "M,P1,TREE,OAK", "M,P3,-,-", "M,P4,-,-"};
+    for (const CaseS& c : {CaseS{"code before, deleted", FSCodeExtC::SIDE_BEFORE, false, kept},
+                           CaseS{"code after, deleted", FSCodeExtC::SIDE_AFTER, false, kept},
+                           CaseS{"code before, point deleted with it", FSCodeExtC::SIDE_BEFORE, true, gone},
+                           CaseS{"code after, point deleted with it", FSCodeExtC::SIDE_AFTER, true, gone}}) {
+        SCOPED_TRACE(c.name);
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        createJob("JOB1");
+        const auto storeCode = [](const char* i_pcPointId, const char* i_pcCode, FSCodeExtC::SideT i_side) {
+            FSCodeExtC code;
+            code.setJobName("JOB1");
+            code.setPtId(i_pcPointId);
+            code.setCode(i_pcCode);
+            code.setAttribute(0, i_pcCode[0] == 'T' ? "OAK" : "GRANITE");
+            code.setMeasurementSide(i_side);
+            EXPECT_TRUE(code.store());
+            return code;
+        };
+        storeCode("", "TREE", FSCodeExtC::SIDE_NONE);
+        storeMeasurement({"P1"});
+        FSCodeExtC own;
+        if (c.side == FSCodeExtC::SIDE_BEFORE) {
+            own = storeCode("P2", "KERB", c.side);
+        }
+        FSMeasurementC point;
+        point.setJobName("JOB1");
+        point.setPtId("P2");
+        point.setApplicationId('d');
+        ASSERT_TRUE(point.store());
+        if (c.side == FSCodeExtC::SIDE_AFTER) {
+            own = storeCode("P2", "KERB", c.side);
+        }
+        ASSERT_TRUE(own.logDelete());
+        if (c.bPointDeleted) {
+            ASSERT_TRUE(point.logDelete());
+        }
+        storeMeasurement({"P3"});
+        storeMeasurement({"P4"});
+        ASSERT_NO_FATAL_FAILURE(frttest::activateStoredFormat(
+            4, {"@Ds-", "$1712000\"C,%s,%s,%s\"011001011011001041011001042",
+                "$1710000\"M,%s,%s,%s\"011001011011001041011001042"}));
+        Lines lines;
+        JobMeasC job(nullptr, 0, 1);
+        ASSERT_TRUE(job.publishDefaults());
+        exportAll(job, lines);
+        EXPECT_EQ(c.expected, lines);
+    }
+}
+
 TEST_F(JobExport, TheCadFormatLaysTheFirstMeasurementOfAStationOutInFourLines)
 {
     FSStationC station;

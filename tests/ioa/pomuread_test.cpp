@@ -831,6 +831,43 @@ TEST_F(PomuImport, CodesOfSixteenCharactersArriveWholeAndLongerOnesAreRefusedOnT
     EXPECT_EQ(2, pomuCodeBufferCount());
 }
 
+// The list holds each code and each attribute of a code once, found without
+// regard to case as the coding program finds them: a code differing only in
+// case and an attribute row naming an attribute its code holds are refused
+// on their rows, the rest is stored and the code keeps its first value.
+TEST_F(PomuImport, ACodeOrAnAttributeRepeatedInAnyCaseIsRefusedOnItsRow)
+{
+    const Lines text = codeList({"\t\t\"KERB\",\t\"Kerb stone\",\tPOINT,\t;", "\t\t\"kerb\",\t\"Kerb\",\tPOINT,\t;",
+                                 "\t\t\"TREE\",\t\"Tree\",\tPOINT,\t;"},
+                                {"\t\t\"Height\",\t\"KERB\",\t\"0.15\",\tTEXT,\tNO,\tNO;",
+                                 "\t\t\"Material\",\t\"KERB\",\t\"GRANITE\",\tTEXT,\tNO,\tNO;",
+                                 "\t\t\"Height\",\t\"kerb\",\t\"0.10\",\tTEXT,\tNO,\tNO;",
+                                 "\t\t\"HEIGHT\",\t\"KERB\",\t1.5,\tREAL,\tNO,\tNO;",
+                                 "\t\t\"Species\",\t\"tree\",\t\"OAK\",\tTEXT,\tNO,\tNO;"});
+    // Refused where it is stored, as a code already taken is: no error of
+    // the text.
+    EXPECT_EQ(POMU_IMPORT_OK, import("DEFINITIONS", text, 28));
+    EXPECT_EQ(0U, reason()) << "a refused row does not break the list off";
+    Lines expected(1 + text.size(), "?");
+    expected[1 + 4] = "@W127";  // kerb
+    expected[1 + 10] = "@W127"; // Height of kerb
+    expected[1 + 11] = "@W127"; // HEIGHT of KERB
+    EXPECT_EQ(expected, sent());
+    EXPECT_EQ(2, pomuCodeBufferCount());
+    FSCodeListEntryC entry;
+    ASSERT_TRUE(findEntry("KERB", entry));
+    EXPECT_STREQ("KERB", entry.getCode());
+    EXPECT_STREQ("Kerb stone", entry.getDescription());
+    const std::pair<const char*, const char*> attributes[] = {{"Height", "0.15"}, {"Material", "GRANITE"}, {"", ""}};
+    for (unsigned i = 0; i < 3; ++i) {
+        EXPECT_STREQ(attributes[i].first, entry.getAttribName(i)) << i;
+        EXPECT_STREQ(attributes[i].second, entry.getAttribDefault(i)) << i;
+    }
+    ASSERT_TRUE(findEntry("TREE", entry));
+    EXPECT_STREQ("Species", entry.getAttribName(0)) << "an attribute row finds its code in any case";
+    EXPECT_STREQ("OAK", entry.getAttribDefault(0));
+}
+
 TEST_F(PomuImport, AFirstLineIsCutToSixteenCharacters)
 {
     // "DEFINITIONS" padded beyond 16 characters loses its tail, which is
@@ -866,6 +903,8 @@ TEST_F(PomuImport, CodeBufferTakesTwoHundredEntriesAndFindsAttributesByCode)
     EXPECT_EQ(0, pomuCodeBufferSetAttribute(attribute));
     EXPECT_STREQ("2147483647", pomuCodeBufferEntry(199).getAttribDefault(0)) << "saturated, not undefined";
     attribute.m_ucFlags = PomuAttributeRecS::NO_DEFAULT;
+    EXPECT_EQ(POMU_CODE_REFUSED, pomuCodeBufferSetAttribute(attribute)) << "an attribute the code holds";
+    std::snprintf(attribute.m_szAttribute, sizeof(attribute.m_szAttribute), "Small");
     EXPECT_EQ(0, pomuCodeBufferSetAttribute(attribute));
     EXPECT_STREQ("0", pomuCodeBufferEntry(199).getAttribDefault(1)) << "a missing number counts as 0";
     std::snprintf(attribute.m_szCode, sizeof(attribute.m_szCode), "NONE");

@@ -51,7 +51,7 @@ constexpr lay::BoxLinesS BOX_TEXTS[] = {
     {6090, {u"EDM mode cannot", u"be changed"}, NO_LABEL, NO_LABEL},
     {6410, {u"Records are sent", u"to the interface"}, TXT_OK, NO_LABEL},
     {6420, {u"Setting is locked"}, NO_LABEL, NO_LABEL},
-    {6430, {u"Record template is", u"sent to the interface"}, TXT_OK, NO_LABEL},
+    {6430, {u"No answer from the PC", u"Record not sent"}, TXT_OK, NO_LABEL},
     {6440, {u"Send the record to", u"the interface?"}, TXT_YES, TXT_NO},
     {6450, {u"Distance", u"Inst. height"}, NO_LABEL, NO_LABEL},
     {6500, {u"Set Hz reading", u"to 0?"}, TXT_YES, TXT_NO},

@@ -213,8 +213,15 @@ void fncStartOffset(CommandC*& io_rpCmd, char i_applId)
 
 void fncStartCoding(CommandC*& io_rpCmd, char i_applId)
 {
-    const FSAddressC current = CseSearchEngineC::getInstance()->getIterator()->current();
     CseDataC* const pCoding = getCodingData();
+    if (pCoding->isCodePending()) {
+        // The page shows the code taken, which OK leaves as it was and its
+        // program's; only another code taken there is this program's.
+        pCoding->offerToProgram(i_applId);
+        answerApplCmd(makeCoding(CODING_MODE_FNC), ApplCmdC::MD_START, io_rpCmd);
+        return;
+    }
+    const FSAddressC current = CseSearchEngineC::getInstance()->getIterator()->current();
     pCoding->searchCode("");
     if (current.isValid()) {
         pCoding->gotoCodeRecord(current);

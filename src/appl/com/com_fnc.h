@@ -37,7 +37,9 @@ void fncStartHeightTransfer(CommandC*& io_rpCmd, int i_mode);
 // command.
 void fncStartHiddenPoint(CommandC*& io_rpCmd, char i_subApplId);
 void fncStartOffset(CommandC*& io_rpCmd, char i_applId);
-// Codes from the code-list entry that the search engine stands on.
+// Codes from the code-list entry that the search engine stands on; while a
+// code is pending, from that code, which stays its program's unless another
+// is taken.
 void fncStartCoding(CommandC*& io_rpCmd, char i_applId);
 void fncStartCheckTie(CommandC*& io_rpCmd, char i_subApplId);
 void fncStartSettings(CommandC*& io_rpCmd);

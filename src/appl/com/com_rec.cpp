@@ -581,7 +581,7 @@ bool recordApplicationResult(char i_applId, char i_subApplId, const WStringC& i_
 CseDataC* ownPendingCode(char i_applId)
 {
     CseDataC* const pCoding = getCodingData();
-    return pCoding != nullptr && pCoding->isCodePending() && pCoding->getApplId() == i_applId ? pCoding : nullptr;
+    return pCoding != nullptr && pCoding->isPendingFor(i_applId) ? pCoding : nullptr;
 }
 
 bool recordPointWithCode(char i_applId, char i_subApplId, const WStringC& i_pointId, CseDataC* i_pCodeData,

@@ -26,7 +26,12 @@ AdgetC::IdT attributeField(AdgetC::IdT i_base, AdgetC::IdT i_first, int i_nAttr)
 CodingDlgC::CodingDlgC(IdT i_dialogId, char i_applId, IdT i_layoutBase, bool i_bNoInit)
     : CodingDlgC(i_dialogId, i_layoutBase, i_bNoInit)
 {
-    getCseData()->setApplId(i_applId);
+    setPageApplId(i_applId);
+    // A program started over another's pending code neither takes nor
+    // drops it by showing its page.
+    if (!getCseData()->isCodePending()) {
+        getCseData()->setApplId(i_applId);
+    }
 }
 
 CodingDlgC::CodingDlgC(IdT i_dialogId, IdT i_layoutBase, bool i_bNoInit)

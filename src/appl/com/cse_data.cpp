@@ -11,6 +11,7 @@
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
+#include "mmii/yantel.h"
 #include "plat/debug.h"
 
 namespace {
@@ -177,6 +178,122 @@ void CseDataC::takeTypedCode(const char* i_pcCode)
     m_entry.setShortcut(FSCodeListEntryC::NO_CODE_NO);
     setCode(m_entry);
     m_code.setCode(code);
+}
+
+void CseDataC::clearCode()
+{
+    initCodeRecord(m_entry);
+    m_entry.setShortcut(FSCodeListEntryC::NO_CODE_NO);
+    setCode(m_entry);
+    setCodePending(false);
+    exportToParams();
+}
+
+CseDataC::ProgramS CseDataC::ProgramS::onTop(char i_applId)
+{
+    ProgramS program;
+    program.m_applId = i_applId;
+    if (!YantelC::isUp()) {
+        return program;
+    }
+    const YantelC* const pRoot = YantelC::getInstance();
+    const int nofAppls = pRoot->getNofAppls();
+    program.m_nDepth = nofAppls < MAX_DEPTH ? nofAppls : MAX_DEPTH;
+    for (int i = 0; i < program.m_nDepth; ++i) {
+        program.m_stack[i] = pRoot->getAppl(static_cast<std::int16_t>(i));
+    }
+    // Deeper than is kept, the program is not told from its callers.
+    if (nofAppls > MAX_DEPTH) {
+        program.m_nDepth = 0;
+    }
+    return program;
+}
+
+void CseDataC::setApplId(char i_applId)
+{
+    m_applId = i_applId;
+    m_owner = ProgramS::onTop(i_applId);
+    m_bOffered = false;
+}
+
+void CseDataC::takeForProgramOnTop()
+{
+    setApplId(m_applId);
+    m_owner.m_bHandedOver = m_owner.m_nDepth > 0;
+}
+
+void CseDataC::setCodePending(bool i_bPending)
+{
+    m_bCodePending = i_bPending;
+    if (!i_bPending) {
+        m_bOffered = false;
+        return;
+    }
+    if (m_bOffered) {
+        char code[SIGNATURE_SIZE];
+        signature(code);
+        if (std::strcmp(code, m_offeredCode) != 0) {
+            m_applId = m_offer.m_applId;
+            m_owner = m_offer;
+            m_bOffered = false;
+        }
+    }
+}
+
+void CseDataC::offerToProgram(char i_applId)
+{
+    settleOwner();
+    m_offer = ProgramS::onTop(i_applId);
+    signature(m_offeredCode);
+    m_bOffered = true;
+}
+
+void CseDataC::signature(char (&o_text)[SIGNATURE_SIZE]) const
+{
+    std::size_t used = static_cast<std::size_t>(
+        std::snprintf(o_text, sizeof o_text, "%s\x1F%s", m_code.getCode(), m_code.getDescription()));
+    for (unsigned i = 0; i < NUM_OF_ATTRIBUTES && used < sizeof o_text; ++i) {
+        used += static_cast<std::size_t>(
+            std::snprintf(o_text + used, sizeof o_text - used, "\x1F%s", m_code.getAttrib(i)));
+    }
+}
+
+void CseDataC::settleOwner()
+{
+    if (!m_bCodePending || m_owner.m_nDepth < 1 || !YantelC::isUp()) {
+        return;
+    }
+    const YantelC* const pRoot = YantelC::getInstance();
+    const int nofAppls = pRoot->getNofAppls();
+    int alive = 0;
+    while (alive < m_owner.m_nDepth && alive < nofAppls &&
+           pRoot->getAppl(static_cast<std::int16_t>(alive)) == m_owner.m_stack[alive]) {
+        ++alive;
+    }
+    // The bottom one is the main menu, which records no points.
+    if (alive == m_owner.m_nDepth || alive < 2) {
+        return;
+    }
+    m_owner.m_nDepth = alive;
+    m_owner.m_bHandedOver = true;
+}
+
+bool CseDataC::isPendingFor(char i_applId)
+{
+    if (!m_bCodePending) {
+        return false;
+    }
+    settleOwner();
+    if (!m_owner.m_bHandedOver) {
+        return m_applId == i_applId;
+    }
+    if (!YantelC::isUp() || YantelC::getInstance()->getActiveAppl() != m_owner.m_stack[m_owner.m_nDepth - 1]) {
+        return false;
+    }
+    m_applId = i_applId;
+    m_owner.m_applId = i_applId;
+    m_owner.m_bHandedOver = false;
+    return true;
 }
 
 void CseDataC::setAttributeModes(const FSCodeListEntryC& i_entry)

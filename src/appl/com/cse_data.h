@@ -65,9 +65,30 @@ public:
     void setAttributeValue(int i_nAttr, const char* i_pcValue);
 
     bool isCodePending() const { return m_bCodePending; }
-    void setCodePending(bool i_bPending) { m_bCodePending = i_bPending; }
+    // Pending again, a code changed on a coding page opened while another
+    // was pending (offerToProgram) becomes that page's program's.
+    void setCodePending(bool i_bPending);
+    // The program whose next point the code goes with.
     char getApplId() const { return m_applId; }
-    void setApplId(char i_applId) { m_applId = i_applId; }
+    // Program i_applId, the one running on top, owns the code from now on.
+    void setApplId(char i_applId);
+    // A blank code (initCodeRecord), no longer pending, written into the
+    // instrument's values.
+    void clearCode();
+    // Whether the pending code goes with the next point of program
+    // i_applId, the one running on top. A program started on top of
+    // another that ended with its code still pending handed it to that
+    // caller, which takes it with its next point, whatever its id.
+    bool isPendingFor(char i_applId);
+    // The coding page opened from program i_applId's FNC while a code is
+    // pending: that code stays as taken and stays its program's; a code
+    // changed there and taken is i_applId's.
+    void offerToProgram(char i_applId);
+    // Hands a pending code whose program ended to its caller still running.
+    void settleOwner();
+    // The program running on top owns the code from now on; its id is the
+    // one it next asks with (isPendingFor).
+    void takeForProgramOnTop();
     // The point id of the next code record when none is given.
     void setPointId(const char* i_pcPointId);
     const char* getPointId() const { return m_pointId; }
@@ -116,6 +137,23 @@ private:
     CseDataC();
     static void checkIndex(int i_nAttr);
 
+    // A program as the application stack held it when it took a code: the
+    // applications from the bottom up to it.
+    struct ProgramS {
+        static constexpr int MAX_DEPTH = 8;
+        char m_applId = 0;
+        int m_nDepth = 0;
+        const void* m_stack[MAX_DEPTH] = {};
+        // Its program ended and the caller on top of the stack now has not
+        // yet named its id.
+        bool m_bHandedOver = false;
+        static ProgramS onTop(char i_applId);
+    };
+    // What the code is to the surveyor: code, description and values, one
+    // text.
+    static constexpr std::size_t SIGNATURE_SIZE = (2 + NUM_OF_ATTRIBUTES) * TEXT_SIZE;
+    void signature(char (&o_text)[SIGNATURE_SIZE]) const;
+
     FSCodeListEntryC m_entry;
     FSCodeAttributesC m_attributeNames;
     FSCodeC m_code;
@@ -124,6 +162,12 @@ private:
     char m_pointId[TEXT_SIZE] = {};
     char m_searchPattern[TEXT_SIZE] = {};
     char m_applId = 0;
+    ProgramS m_owner;
+    // The program a code changed on the page opened over a pending one goes
+    // to, and that pending code as it was.
+    ProgramS m_offer;
+    bool m_bOffered = false;
+    char m_offeredCode[SIGNATURE_SIZE] = {};
 };
 
 // The one holder of the code-list iterator that every search and step

@@ -92,7 +92,7 @@ void LiteCodingDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
     if (m_bQuickCoding && m_pQuickCode != nullptr) {
         m_bQuickCodeBusy = true;
-        m_pQuickCode->handleKeyEvt(i_pEvt, io_rpCmd, nullptr, m_pCseData->getApplId());
+        m_pQuickCode->handleKeyEvt(i_pEvt, io_rpCmd, nullptr, m_applId != 0 ? m_applId : m_pCseData->getApplId());
         m_bQuickCodeBusy = false;
     }
     if (io_rpCmd == nullptr || io_rpCmd->getSender() != &m_listAdg) {
@@ -233,6 +233,13 @@ bool LiteCodingDlgC::isCodePending() const
 
 void LiteCodingDlgC::setPendingAndRefresh(bool i_bPending)
 {
+    // A code taken on a page is that page's program's, whatever program's
+    // code was pending before.
+    if (i_bPending && m_applId != 0) {
+        m_pCseData->setApplId(m_applId);
+    } else if (i_bPending && !m_bNoInit) {
+        m_pCseData->takeForProgramOnTop();
+    }
     m_pCseData->setCodePending(i_bPending);
     refreshPendingMarker();
 }
@@ -294,6 +301,9 @@ void LiteCodingDlgC::toggleQuickCoding(CommandC*& io_rpCmd)
 
 void LiteCodingDlgC::onActivate()
 {
+    // Back on a page, a program started over it may have ended with a code
+    // of its own pending: it is this page's program's now.
+    m_pCseData->settleOwner();
     refreshFields();
     if (m_pQuickCode == nullptr) {
         m_pQuickCode = new CseQuickCodeC();

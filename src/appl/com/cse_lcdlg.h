@@ -75,6 +75,9 @@ protected:
     IdT getLayoutBase() const { return m_layoutBase; }
     IdT fieldId(IdT i_offset) const { return static_cast<IdT>(m_layoutBase + i_offset); }
     bool isNoInit() const { return m_bNoInit; }
+    // The program whose points the page records: a code taken on it is
+    // that program's. None for a page that does not know it.
+    void setPageApplId(char i_applId) { m_applId = i_applId; }
     int getDlgResult() const { return m_result; }
     CseDataC* getCseData() const { return m_pCseData; }
     SoftkeysAdgC& getSoftkeys() { return m_softkeys; }
@@ -88,6 +91,7 @@ protected:
 private:
     IdT m_layoutBase;
     bool m_bNoInit;
+    char m_applId = 0;
     CseDataC* m_pCseData;
     WStringC m_codeText;
     WStringC m_pendingText;

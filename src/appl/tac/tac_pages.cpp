@@ -102,9 +102,10 @@ void TacBaseDlgC::onActivate()
 {
     auto* const pTacAppl = dynamic_cast<TacApplC*>(YantelC::getInstance()->getActiveAppl());
     QUARLO_ASSERT(NULL!=pTacAppl);
-    if (pTacAppl != nullptr && pTacAppl->takeClearCode()) {
-        // Only the code text: its description and values stay, and the
-        // instrument's values are not written.
+    // Only the code text: its description and values stay, and the
+    // instrument's values are not written. A code taken through TAC's own
+    // start programs is pending: it goes whole with TAC's first point.
+    if (pTacAppl != nullptr && pTacAppl->takeClearCode() && !getCseData()->isCodePending()) {
         getCseData()->setCodeText("");
     }
     MeasPageDlgC::onActivate();
@@ -113,10 +114,8 @@ void TacBaseDlgC::onActivate()
 void TacBaseDlgC::handleOtherKey(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (i_pEvt->getCode() == KeyEvtC::KC_ESC) {
-        writeTextValue(SYS_CODE, "");
-        writeTextValue(SYS_DESCRIPTION, "");
-        getCseData()->setCodeText("");
-        getCseData()->setDescriptionText("");
+        // Whole: a name left off would leave another code's values behind.
+        getCseData()->clearCode();
     }
     MeasPageDlgC::handleOtherKey(i_pEvt, io_rpCmd);
 }

@@ -1,5 +1,7 @@
 #include "ioa/pomu/pomuread.h"
 
+#include <strings.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -240,13 +242,22 @@ std::uint16_t pomuStoreRecord(std::uint16_t i_usKind, const void* i_pRecord)
     case POMU_REC_CODE:
         return (mode & POMU_STORE_CODES) != 0 ? storeCode(*static_cast<const PomuCodeRecS*>(i_pRecord))
                                               : std::uint16_t{POMU_OK};
-    case POMU_REC_ATTRIBUTE:
-        if ((mode & POMU_STORE_ATTRIBUTES) != 0 &&
-            pomuCodeBufferSetAttribute(*static_cast<const PomuAttributeRecS*>(i_pRecord)) != 0) {
+    case POMU_REC_ATTRIBUTE: {
+        if ((mode & POMU_STORE_ATTRIBUTES) == 0) {
+            return POMU_OK;
+        }
+        const std::uint16_t set = pomuCodeBufferSetAttribute(*static_cast<const PomuAttributeRecS*>(i_pRecord));
+        if (set == POMU_CODE_REFUSED) {
+            // Refused on its row; the code keeps its first value.
+            pomuJudgeLine(POMU_LINE_ROW_DROPPED);
+            return POMU_OK;
+        }
+        if (set != 0) {
             noteReason(POMU_REASON_NO_CODE);
             return POMU_STORE_REFUSED;
         }
         return POMU_OK;
+    }
     case POMU_REC_POINT:
         return (mode & POMU_STORE_POINTS) != 0 ? storePoint(*static_cast<const PomuPointRecS*>(i_pRecord))
                                                : std::uint16_t{POMU_OK};
@@ -384,6 +395,22 @@ std::uint16_t PomuReaderC::import(const char* i_pFirstLine, std::uint16_t i_usMo
     return result;
 }
 
+namespace {
+
+// The list finds a code without regard to case: two entries that differ
+// only in case could not both be chosen.
+FSCodeListEntryC* findBufferedCode(const char* i_pCode)
+{
+    for (std::uint16_t i = 0; i < s_usCodeCount; ++i) {
+        if (strcasecmp(s_codeBuffer[i].getCode(), i_pCode) == 0) {
+            return &s_codeBuffer[i];
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 std::uint16_t pomuCodeBufferReset()
 {
     s_usCodeCount = 0;
@@ -417,12 +444,7 @@ bool pomuCodeBufferRefuses(const char* i_pCode)
     if (i_pCode == nullptr || i_pCode[std::strspn(i_pCode, " ")] == '\0') {
         return true;
     }
-    for (std::uint16_t i = 0; i < s_usCodeCount; ++i) {
-        if (std::strcmp(s_codeBuffer[i].getCode(), i_pCode) == 0) {
-            return true;
-        }
-    }
-    return false;
+    return findBufferedCode(i_pCode) != nullptr;
 }
 
 void pomuCodeBufferNoteRefused()
@@ -465,18 +487,17 @@ std::uint16_t pomuCodeBufferSetAttribute(const PomuAttributeRecS& i_record)
     // Only the entries of this import: a slot past them still holds an entry
     // of an earlier one (or none, whose empty code an empty Code would match),
     // and the attribute would go nowhere.
-    FSCodeListEntryC* pEntry = nullptr;
-    for (std::uint16_t i = 0; i_record.m_szCode[0] != '\0' && i < s_usCodeCount; ++i) {
-        if (std::strcmp(s_codeBuffer[i].getCode(), i_record.m_szCode) == 0) {
-            pEntry = &s_codeBuffer[i];
-            break;
-        }
-    }
+    FSCodeListEntryC* const pEntry = i_record.m_szCode[0] != '\0' ? findBufferedCode(i_record.m_szCode) : nullptr;
     if (pEntry == nullptr) {
         return POMU_CODE_BUFFER_FULL;
     }
+    // A code holds each attribute once: a second row of a name it holds
+    // would give its points two values of one attribute.
     unsigned slot = 0;
     while (slot < FSCodeListEntryC::MAX_ATTRIBUTES && pEntry->getAttribName(slot)[0] != '\0') {
+        if (strcasecmp(pEntry->getAttribName(slot), i_record.m_szAttribute) == 0) {
+            return POMU_CODE_REFUSED;
+        }
         ++slot;
     }
     if (slot == FSCodeListEntryC::MAX_ATTRIBUTES) {

@@ -47,8 +47,8 @@ enum PomuImportErrorT : std::uint32_t {
 
 constexpr std::uint16_t POMU_CODE_BUFFER_SIZE = 200;
 constexpr std::uint16_t POMU_CODE_BUFFER_FULL = 8;
-// An entry without a code, or with a code already buffered: the line that
-// brought it is refused.
+// An entry without a code, or with a code already buffered, or an attribute
+// its code already holds: the line that brought it is refused.
 constexpr std::uint16_t POMU_CODE_REFUSED = 9;
 // pomuCodeBufferStore: nothing was taken and something was refused, so the
 // active list stays whole instead of being emptied.
@@ -89,13 +89,15 @@ void pomuSetLineHook(void (*i_pfnHook)(std::uint16_t i_usStoredPoints));
 std::uint16_t pomuCodeBufferReset();
 std::uint16_t pomuCodeBufferAdd(const FSCodeListEntryC& i_entry);
 // Whether an entry of code i_pCode could not be added: the code is empty or
-// already buffered.
+// already buffered, in whatever case.
 bool pomuCodeBufferRefuses(const char* i_pCode);
 // A line of the received list was refused: a list that then takes no entry
 // at all is no list to put in place of the active one (an end byte alone
 // still empties it).
 void pomuCodeBufferNoteRefused();
 std::uint16_t pomuCodeBufferStore();
+// POMU_CODE_REFUSED for an attribute its code already holds (names compared
+// without regard to case), POMU_CODE_BUFFER_FULL for a code not buffered.
 std::uint16_t pomuCodeBufferSetAttribute(const PomuAttributeRecS& i_record);
 std::uint16_t pomuCodeBufferCount();
 const FSCodeListEntryC& pomuCodeBufferEntry(std::uint16_t i_usIndex);
