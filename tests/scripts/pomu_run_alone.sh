@@ -288,9 +288,9 @@ check "$case: every point on its MEAS row within 1 mm (farthest $meas)" \
     awk -v d="$meas" 'BEGIN { exit !(d <= 0.001) }'
 check "$case: every point on its truth within 1 mm (farthest $truth)" \
     awk -v d="$truth" 'BEGIN { exit !(d <= 0.001) }'
-# Every METEO row names a station of SETUP, and every station of a free
-# station stored has one (its sights are the first of the corrections it
-# went out with, or share those of the station before).
+# Every METEO row names a station of SETUP; after a free station left first
+# in the job, the free station stored has the row of the corrections their
+# sights share.
 read -r meteoNos setupNos <<< "$(awk '
     /^\tELEMENTS\(/ { el = 1; next } /^\tEND ELEMENTS/ { el = 0 }
     el { split($0, f, ","); no = f[1]; gsub(/[\t ]/, "", no); meteo = meteo no "," }
