@@ -116,32 +116,35 @@ bool hasPtId(const FSFileIndexC& i_index, int i_nOrdinal, std::uint8_t i_nType, 
 // The face rule of a back sight of an orientation run: that of the run's
 // own result when the result follows it with only the run's back sights in
 // between (a run stores its back sights again on the circle it sets right
-// before its result), else the face-I rule: a run left without its result,
-// or a back sight that kept the place it was first stored at, was written
-// on a circle set in face I. The orientation before the run is another
-// circle's.
-bool faceOfOwnRun(const FSAddressC& i_recId)
+// before its result). A sight no result follows so (a run left before its
+// result, or a back sight that kept the place it was first stored at) holds
+// the reading of the circle in force when it was taken: the face of the
+// orientation before it, face I without one (the circle as it is).
+bool faceOfOwnRun(const FSAddressC& i_recId, const FSAddressC& i_orientationInForce)
 {
+    const auto faceOf = [](const FSAddressC& i_orientation) {
+        const bool* const pFace = FSFieldBookC::readRelated<FSOrientationResultC>(
+            i_orientation, [](const FSOrientationResultC& i_record) { return i_record.getFace(); });
+        return pFace == nullptr || *pFace;
+    };
     FlashBlockManagerC* pFBM = FlashBlockManagerC::get();
     const char* pFileName = pFBM != nullptr && i_recId.isValid() ? pFBM->getFileName(i_recId) : nullptr;
     if (pFileName == nullptr) {
-        return true;
+        return faceOf(i_orientationInForce);
     }
     const FSFileIndexC& index = FSFileIndexC::shared(pFileName, pFBM->getFileTag(i_recId));
     const int self = index.ordinalOf(i_recId);
     for (int n = self < 0 ? index.size() : self + 1; n < index.size(); ++n) {
         if (index.type(n) == FSItemC::FS_ORIENTATION_RESULT) {
-            const bool* const pFace = FSFieldBookC::readRelated<FSOrientationResultC>(
-                index.address(n), [](const FSOrientationResultC& i_record) { return i_record.getFace(); });
-            return pFace == nullptr || *pFace;
+            return faceOf(index.address(n));
         }
         FSMeasurementC::SearchFieldsT fields;
         if (index.type(n) != FSItemC::FS_MEASUREMENT || !index.searchFields(n, fields) ||
             fields.nSubApplicationId != FSMeasurementC::SUB_APPL_ORIENTATION) {
-            return true;
+            break;
         }
     }
-    return true;
+    return faceOf(i_orientationInForce);
 }
 
 using F = FSFieldT;
@@ -589,7 +592,7 @@ void FSMeasurementC::computeCoordinates()
 
     bool bFace = true;
     if (getSubApplicationId() == SUB_APPL_ORIENTATION) {
-        bFace = faceOfOwnRun(getRecId());
+        bFace = faceOfOwnRun(getRecId(), orientationId);
     } else {
         const bool* const pFace = FSFieldBookC::readRelated<FSOrientationResultC>(
             orientationId, [](const FSOrientationResultC& i_record) { return i_record.getFace(); });

@@ -523,9 +523,11 @@ TEST_F(ReductionTest, FaceDecidesTheHalfTurn)
 
 // A back sight of an orientation run is written on the circle its own run
 // sets: it takes the face of the run's result when the result follows it
-// with only the run's back sights between, else the face-I rule, whatever
-// orientation came before the run (another set-up's circle) and even with
-// none. Any other measurement keeps the orientation before it.
+// with only the run's back sights between, whatever orientation came before
+// the run (another set-up's circle). A sight no result follows so holds the
+// reading of the circle in force when it was taken: the face of the
+// orientation before it, the face-I rule with none. Any other measurement
+// keeps the orientation before it.
 TEST_F(ReductionTest, ABackSightTakesTheFaceOfItsOwnRun)
 {
     enum Next { NONE, RESULT_FACE_I, RESULT_FACE_II, BACK_SIGHT, TARGET };
@@ -545,9 +547,13 @@ TEST_F(ReductionTest, ABackSightTakesTheFaceOfItsOwnRun)
         {"face-II sight of a face-I run", 0, BS, 300 * GON, {RESULT_FACE_I}, true, true},
         {"back sights between it and its result", 1, BS, 300 * GON, {BACK_SIGHT, BACK_SIGHT, RESULT_FACE_II}, true,
          false},
-        {"another target's record before its result", 0, BS, 100 * GON, {TARGET, BACK_SIGHT, RESULT_FACE_II}, true,
-         false},
-        {"a run left without its result", 0, BS, 300 * GON, {}, true, true},
+        {"kept where it was first stored, after a face-II set-up", 0, BS, 100 * GON,
+         {TARGET, BACK_SIGHT, RESULT_FACE_II}, true, true},
+        {"kept where it was first stored, after a face-I set-up", 1, BS, 100 * GON,
+         {TARGET, BACK_SIGHT, RESULT_FACE_II}, true, false},
+        {"a run left without its result after a face-II set-up", 0, BS, 300 * GON, {}, true, false},
+        {"its face-I sight", 0, BS, 100 * GON, {TARGET}, true, true},
+        {"a run left without its result after a face-I set-up", 1, BS, 300 * GON, {}, true, true},
         {"the first run of the job, left", -1, BS, 100 * GON, {TARGET}, true, false},
         {"the first run of the job, set in face II", -1, BS, 300 * GON, {RESULT_FACE_II}, true, false},
         {"a measured point", 0, 0, 100 * GON, {RESULT_FACE_I}, true, true},

@@ -626,6 +626,25 @@ TEST_F(RecordedPointExport, MeteoNamesTheSetUpsWhoseTargetsComeBeforeTheirStatio
     EXPECT_EQ(setupsWritten, meteoNames(pomu)) << ::testing::PrintToString(pomu);
 }
 
+// A free station left before its store has no station: its sights give no
+// METEO row (no "-100001" for no set-up), and the free station stored next
+// with the same corrections record gets the row they would have taken.
+TEST_F(RecordedPointExport, MeteoNamesOnlyTheSetUpsOfTheText)
+{
+    ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));
+    ASSERT_NO_FATAL_FAILURE(storeCorrections());
+    ASSERT_NO_FATAL_FAILURE(storeFreeStation(false));
+    ASSERT_NO_FATAL_FAILURE(storeFreeStation(true));
+
+    const std::vector<std::string> pomu = pomuObservations();
+    auto setupsWritten = setupNames(pomu);
+    setupsWritten.erase(std::unique(setupsWritten.begin(), setupsWritten.end()), setupsWritten.end());
+    ASSERT_EQ(2U, setupsWritten.size()) << ::testing::PrintToString(pomu);
+    EXPECT_EQ(OLD_STATION.id, setupsWritten[0].second);
+    EXPECT_EQ(FREE_STATION.id, setupsWritten[1].second);
+    EXPECT_EQ(setupsWritten, meteoNames(pomu)) << ::testing::PrintToString(pomu);
+}
+
 TEST_F(RecordedPointExport, AFreeStationLeftBeforeStoringGivesItsMeasurementsNoCoordinates)
 {
     ASSERT_NO_FATAL_FAILURE(storeOrientedSetup(OLD_STATION, OLD_POINT));

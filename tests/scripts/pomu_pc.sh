@@ -21,7 +21,9 @@
 #   zeroed set-up, whose rows are not placed;
 # - a free station's row (ApplType 105) outside a run is a sight of a free
 #   station left before its store, not placed.
-# Rows without a distance are not placed. The distance is reduced as the
+# Angles are read in the unit of the text's ANGULAR line: GRADS, DEGS, DMS,
+# or USER f, f units a gon (mil: USER 16.000). Rows without a distance are
+# not placed. The distance is reduced as the
 # instrument reduces it: refraction k 0.13, the earth's curvature and the
 # row's Ppm.
 pcReduce() {
@@ -33,6 +35,7 @@ pcReduce() {
                 d = int(x); m = int((x - d) * 100 + 1e-9)
                 return (d + m / 60 + ((x - d) * 100 - m) * 100 / 3600) * pi / 180
             }
+            if (angular == "USER") return x / perGon * pi / 200
             return angular == "DEGS" ? x * pi / 180 : x * pi / 200
         }
         function wrap(a) { while (a > pi) a -= 2 * pi; while (a <= -pi) a += 2 * pi; return a }
@@ -77,7 +80,9 @@ pcReduce() {
             for (k = 1; k <= nRows; k++) reduce(pend[k])
         }
         BEGIN { pi = atan2(0, -1); R = 6378000; toMetre = 1; angular = "GRADS"; CONVFMT = "%.17g"; lastOri = 0 }
-        /^\t\tANGULAR / { angular = $2 }
+        # USER f: f units a gon (mil: 16).
+        /^\t\tANGULAR / { angular = $2; perGon = $2 == "USER" ? $3 + 0 : 1
+            if (angular == "USER" && perGon <= 0) { print "pcReduce: ANGULAR USER without its units a gon" > "/dev/stderr"; exit 1 } }
         /^\t\tLINEAR / { toMetre = $2 == "METRE" ? 1 : $2 == "INT_FEET" ? 0.3048 : 1200 / 3937 }
         /^\t\t[0-9]+,.*,\tFIX;$/ { n = split($0, f, ","); id = clean(f[2])
             fixE[id] = clean(f[3]); fixN[id] = clean(f[4]); byNo[clean(f[1])] = id }

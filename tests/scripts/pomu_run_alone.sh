@@ -30,7 +30,12 @@
 #   points: the left sight stays a row before the run's empty block;
 # - fst_left_then_fst: the same set-up, a free station left after two
 #   targets, then at once a free station on four targets stored, then
-#   points: the left targets stay rows of the station before.
+#   points: the left targets stay rows of the station before;
+# - fst_first_left_then_fst: in a job without a station, a free station
+#   left after two targets, then a free station on four targets stored,
+#   then points: the left targets have no station of the text, so they have
+#   no METEO row, and the stored free station has the row of the
+#   corrections they share.
 # Each checks the blocks the text holds (a run alone after an empty block
 # of its station), that every SETUP's STN_NO names a FIX row at its
 # station's place, and that the PC puts every point and the staked point on
@@ -224,6 +229,9 @@ fst_left_then_fst)
     # Leaving it ends on the programs menu: one more ESC to the main menu.
     add set_station $STATION 2 ${BS[0]}; add free_station_left ${BS[1]} ${BS[2]}; steps+=("key ESC" "run 300")
     at $FREE; add free_station "${BS[@]}"; layout="/B/BB|/BBBBB/PPPP" ;;
+fst_first_left_then_fst)
+    at $FREE; add free_station_left ${BS[1]} ${BS[2]}; steps+=("key ESC" "run 300")
+    add free_station "${BS[@]}"; layout="/BBBBB/PPPP" ;;
 *) echo "FAILED: no case $case"; exit 1 ;;
 esac
 if [ "$case" = rec_first ]; then add measure_points rec; else add measure_points; fi
@@ -280,6 +288,22 @@ check "$case: every point on its MEAS row within 1 mm (farthest $meas)" \
     awk -v d="$meas" 'BEGIN { exit !(d <= 0.001) }'
 check "$case: every point on its truth within 1 mm (farthest $truth)" \
     awk -v d="$truth" 'BEGIN { exit !(d <= 0.001) }'
+# Every METEO row names a station of SETUP; after a free station left first
+# in the job, the free station stored has the row of the corrections their
+# sights share.
+read -r meteoNos setupNos <<< "$(awk '
+    /^\tELEMENTS\(/ { el = 1; next } /^\tEND ELEMENTS/ { el = 0 }
+    el { split($0, f, ","); no = f[1]; gsub(/[\t ]/, "", no); meteo = meteo no "," }
+    /^\t\tSTN_NO\t/ { if (!($2 in seen)) setups = setups $2 ","; seen[$2] = 1 }
+    END { print meteo, setups }' <<< "$text")"
+check "$case: every METEO row ($meteoNos) names a SETUP STN_NO ($setupNos)" \
+    awk -v m="$meteoNos" -v s="$setupNos" 'BEGIN { n = split(m, a, ","); if (n < 2) exit 1
+        for (i = 1; i < n; i++) if (index("," s, "," a[i] ",") == 0) exit 1 }'
+if [ "$case" = fst_first_left_then_fst ]; then
+    free=$(awk -v id="\"$FREE\"" '/^\t\tSTN_NO\t/ { no = $2 } /^\t\tSTN_ID\t/ && $2 == id { print no; exit }' <<< "$text")
+    check "$case: the stored free station ($free) has a METEO row ($meteoNos)" \
+        eval 'test -n "$free" && [[ ,$meteoNos == *,$free,* ]]'
+fi
 # A left free station's sights were taken from a place the text does not
 # hold: the PC places none of them as a point of the station before.
 if [[ $case == fst_left* ]]; then

@@ -9,6 +9,8 @@
 # - sor_i_after_ii: the same, then one back sight in face I;
 # - sor_ii_after_i: set station in face I, then three back sights in face
 #   II (the text in gon and international feet);
+# - sor_ii_after_ii_mil: as sor_ii_after_ii, the text in mil and
+#   international feet;
 # - sor_ii_after_fst_ii: a free station on four targets in face II, then a
 #   set orientation on one back sight in face II;
 # - sor_i_after_i: set station in face I, then two back sights in face I;
@@ -249,6 +251,7 @@ verify() { # what, output, factor from metres
     local lines; lines=$(sed -n 's/^serial> //p' <<< "$out" | tr -d '\t";' | awk -F, -v f="$factor" '
         function gon(x,   d, m) {
             if (angular == "DEGS") return x * 400 / 360
+            if (angular == "USER") return x / perGon
             if (angular != "DMS") return x
             d = int(x); m = int((x - d) * 100 + 1e-9)
             return (d + m / 60 + ((x - d) * 100 - m) * 100 / 3600) * 400 / 360 }
@@ -260,7 +263,7 @@ verify() { # what, output, factor from metres
             for (k = 1; k <= nPt[id]; k++) if (near(pE[id, k] / g, e, 2e-4) && near(pN[id, k] / g, n, 2e-4) &&
                 near(pH[id, k] / g, h, 2e-4)) return 1
             return 0 }
-        /^ANGULAR/ { split($0, u, " "); angular = u[2] }
+        /^ANGULAR/ { split($0, u, " "); angular = u[2]; perGon = u[3] }
         $NF == "MEAS" && $3 != "" { k = ++nPt[$2]; pE[$2, k] = $3; pN[$2, k] = $4; pH[$2, k] = $5 }
         /^SLOPE\(/ { slope = 1; next } /^END SLOPE/ { slope = 0 }
         slope && NF == 11 { hz[$2, ++nHz[$2]] = $4 }
@@ -293,6 +296,9 @@ sor_i_after_ii) first=$(set_station 2 ${BS[0]}); then=$(set_orientation 1 ${BS[1
 sor_ii_after_i)
     first=$(set_station 1 ${BS[0]}); then=$(set_orientation 2 ${BS[2]} ${BS[0]} ${BS[1]}); expect="6 2 1"
     units=("sys short 40 0" "sys short 41 2"); factor=$(awk 'BEGIN { printf "%.12f", 1 / 0.3048 }') ;;
+sor_ii_after_ii_mil)
+    first=$(set_station 2 ${BS[0]}); then=$(set_orientation 2 "${BS[@]}"); expect="6 2 1"
+    units=("sys short 40 3" "sys short 41 2"); factor=$(awk 'BEGIN { printf "%.12f", 1 / 0.3048 }') ;;
 sor_ii_after_fst_ii) first=$(free_station 2 "${TARGETS[@]}"); then=$(set_orientation 2 ${BS[1]}); expect="6 2 1" ;;
 sor_i_after_i) first=$(set_station 1 ${BS[0]}); then=$(set_orientation 1 ${BS[1]} ${BS[2]}); expect="6 2 1" ;;
 fst_ii) first=$(free_station 2 "${TARGETS[@]}"); then=; expect="3 1 1" ;;

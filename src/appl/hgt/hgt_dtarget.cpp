@@ -481,14 +481,18 @@ RecordSightS HgtTargetDlgC::lineSight()
     // counted; its instrument height the one typed on set station.
     sight.m_bOwnPoint = true;
     sight.m_dInstrHeight = data.m_procResult.getInstrumentHeight();
-    // The corrections read as the sight was accepted; on the circle as it
-    // is, a face-II reading half a circle from the bearing.
+    // The corrections read as the sight was accepted. Set station leaves
+    // the circle as it is, so the sight is read on the orientation in
+    // force: its face rule turns a reading in the other face by half a
+    // circle, as the reduction of the job's record of the sight does.
     const double ppm = ppmFactorOf(m_corr523, m_corr524);
     if (!isSet(m_corr538) || !isSet(ppm) || !isSet(data.m_stationEast) || !isSet(data.m_stationNorth)) {
         return sight;
     }
     const FSMeasurementC::SightReductionS reduced = FSMeasurementC::reduceSight(m_v, m_sdSecond, m_corr538);
-    const double bearing = m_hz + (m_v > PI ? PI : 0.0);
+    const bool bFaceI = readStatusValue(STA_FACE_OF_ORIENTATION) == 0;
+    const bool bTurned = bFaceI ? m_v > PI : m_v <= PI;
+    const double bearing = m_hz + (bTurned ? PI : 0.0);
     sight.m_dEast = data.m_stationEast + reduced.m_dHorizDist * ppm * std::sin(bearing);
     sight.m_dNorth = data.m_stationNorth + reduced.m_dHorizDist * ppm * std::cos(bearing);
     if (data.computeHeight() && isSet(data.m_procResult.getHeight()) && isSet(sight.m_dInstrHeight)) {

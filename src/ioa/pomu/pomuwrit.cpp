@@ -888,16 +888,19 @@ std::int16_t PomuWriterC::writeMeteo()
         const FSAddressC stationAddress = isStoredBeforeItsStation(measurement)
                                               ? stationLinkOf(measurement).m_station
                                               : relatedOf(measurements.current(), FSItemC::FS_STATION);
+        // A row names a station of SETUP: a sight without one (a free
+        // station left before its store) has none here either, and leaves
+        // its corrections for the station that has.
+        FSStationC stationRecord;
+        if (!stationRecord.restore(stationAddress) || stationRecord.isLogDeleted()) {
+            continue;
+        }
         const std::int32_t station = recordNumber(stationAddress);
         if (station == meteo.m_lLastStation) {
             continue;
         }
         meteo.m_lLastStation = station;
-        FSStationC stationRecord;
-        meteo.m_szStnId[0] = '\0';
-        if (stationRecord.restore(stationAddress)) {
-            FSItemC::copyText(meteo.m_szStnId, stationRecord.getPtId());
-        }
+        FSItemC::copyText(meteo.m_szStnId, stationRecord.getPtId());
         FSCorrectionsC corrections;
         const FSAddressC corrAddress = measurement.getCorrectionsRecId();
         const bool bCorrections = corrections.restore(corrAddress);
