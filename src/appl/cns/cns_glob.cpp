@@ -79,6 +79,19 @@ void narrow(const WStringC& i_id, char* o_pText, std::size_t i_size)
     }
 }
 
+// A line point sighted in face II enters the line as the direction face I
+// reads on the same circle: the kernel puts both points on one circle, and
+// the face-II reading of a target is its face-I reading half a circle on.
+// Its distance and height difference are the same in either face.
+double faceOneDirection(double i_hz)
+{
+    std::int16_t faceII = 0;
+    if (!isSet(i_hz) || olmetGetSysShort(STA_FACE_II, &faceII) != RC_OK || faceII != 1) {
+        return i_hz;
+    }
+    return std::fmod(i_hz + PI, TWO_PI);
+}
+
 RLiPointC pointOf(double i_east, double i_north, double i_height)
 {
     RLiPointC point;
@@ -182,7 +195,7 @@ void CnsGlobalC::takeStartMeasurement()
     m_StartPt_TgtE = m_MeasTgtE;
     m_StartPt_TgtN = m_MeasTgtN;
     m_StartPt_TgtH = m_MeasTgtH;
-    m_StartPt_Hz = m_MeasHz;
+    m_StartPt_Hz = faceOneDirection(m_MeasHz);
 }
 
 void CnsGlobalC::takeEndMeasurement()
@@ -194,7 +207,7 @@ void CnsGlobalC::takeEndMeasurement()
     m_EndPt_TgtE = m_MeasTgtE;
     m_EndPt_TgtN = m_MeasTgtN;
     m_EndPt_TgtH = m_MeasTgtH;
-    m_EndPt_Hz = m_MeasHz;
+    m_EndPt_Hz = faceOneDirection(m_MeasHz);
 }
 
 bool CnsGlobalC::loadReflectorHeight()
