@@ -9,6 +9,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_ppm.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/com_zeroset.h"
 #include "appl/com/rli_math.h"
@@ -532,6 +533,25 @@ void CnsGlobalC::storeStationRecord(const char* i_pcCode)
     station.setInstrumentHeight(m_InstrHeight);
     const bool bStored = station.store();
     QUARLO_ASSERT(bStored);
+}
+
+void CnsGlobalC::planSetUpRecords(RecordingPlanC& io_plan) const
+{
+    char jobName[TEXT_SIZE + 1] = {};
+    cnsSysStore().m_pfnGetSysString(SYS_CURRENT_JOB, jobName);
+    char stationId[STATION_ID_SIZE] = {};
+    makeStationId(stationId);
+    FSStationC station;
+    station.setJobName(jobName);
+    station.setPtId(stationId);
+    io_plan.addRecord(station);
+    char endId[POINT_ID_MAXLEN + 1] = {};
+    narrow(m_EndPt_Id, endId, sizeof endId);
+    FSOrientationResultC orientation;
+    orientation.setJobName(jobName);
+    orientation.setPtId(endId);
+    io_plan.addRecord(orientation);
+    io_plan.setInJob();
 }
 
 void CnsGlobalC::storeOriRecord()
