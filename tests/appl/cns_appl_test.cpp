@@ -903,6 +903,59 @@ TEST_F(CnsTest, MeasurementInFaceTwoShowsItsBox)
     EXPECT_EQ(CnsMeasStartPntDlgC::DIALOG_ID, shownId());
 }
 
+// A line point sighted in face II enters the line as its face-I direction
+// (Hz plus half a circle, HD and dH as measured): the set-up is computed
+// and the line is stored on its truth whichever point was in face II and
+// whichever face the job's set-up was in; the box still says so, and the
+// point's measurement record keeps the reading as measured.
+TEST_F(CnsTest, ALinePointInFaceTwoEntersTheLineAsItsFaceOneDirection)
+{
+    // DIST then REC on a level sight at Hz (radians) in face I or II.
+    const auto linePoint = [this](double i_hz, bool i_bFaceII) {
+        if (!i_bFaceII) {
+            measureAndRecord(i_hz, 10.0);
+            return;
+        }
+        postMeasurement(std::fmod(i_hz + M_PI, 2 * M_PI), 1.5 * M_PI, true, 10.0, 0);
+        settle();
+        ASSERT_EQ(CnsMsg9750C::DIALOG_ID, shownId());
+        press(OS_KEY_F1);
+        press(OS_KEY_F1);
+        press(OS_KEY_F2);
+    };
+    struct CaseS {
+        bool startFaceII;
+        bool endFaceII;
+    };
+    for (const std::int16_t jobFace : {0, 1}) {
+        for (const CaseS c : {CaseS{true, false}, CaseS{false, true}, CaseS{true, true}}) {
+            SCOPED_TRACE(testing::Message() << "job's set-up in face " << (jobFace == 1 ? "II" : "I") << ", start in "
+                                            << (c.startFaceII ? "II" : "I") << ", end in " << (c.endFaceII ? "II" : "I"));
+            freshJob();
+            boxtest::setStatus(121, jobFace);
+            startNewLine();
+            linePoint(0.0, c.startFaceII);
+            ASSERT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
+            FSMeasurementC start;
+            ASSERT_TRUE(start.restore(lastOfType(FSItemC::FS_MEASUREMENT)));
+            // The job's circle reads a posted Hz half a circle on after a
+            // set-up in face II.
+            EXPECT_NEAR(std::fmod((c.startFaceII ? M_PI : 0.0) + jobFace * M_PI, 2 * M_PI), start.getHz(), 1e-9)
+                << "the record keeps the reading";
+            linePoint(M_PI / 2, c.endFaceII);
+            ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+            // P10 north of S, P11 east of it (the prism constant adds 4 mm).
+            const double line[6] = {1000.0, 2010.004, 100.1, 1010.004, 2000.0, 100.1};
+            for (std::uint16_t i = 0; i < 6; ++i) {
+                EXPECT_NEAR(line[i], boxtest::sysValue(static_cast<std::uint16_t>(434 + i)), 1e-4) << 434 + i;
+            }
+            press(SimTest::OS_KEY_ESC);
+            press(OS_KEY_F1);
+            ASSERT_EQ(nullptr, appl());
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -983,6 +1036,31 @@ TEST_F(CnsLayoutTest, ATypedReflectorHeightGoesToTheInstrumentAndIntoWhatTheDial
 
 // An id found nowhere names a new point: it stays with the values shown, no
 // box and no search come up, and the layout point is recorded under it.
+// USER's EDM mode switch (status 204 at 0): each mode brings its own
+// reflector height (none reflectorless, the prism's again after it), and
+// the measuring pages, the layout as much as a line point's, show the one
+// in force.
+TEST_F(CnsLayoutTest, UserKeysEdmModeShowsTheReflectorHeightInForce)
+{
+    boxtest::setStatus(204, 0);
+    const auto switchTwice = [this](AdgetC::IdT i_dialog, AdgetC::IdT i_field) {
+        for (const auto& [inForce, shown] : {std::pair{0.0, "0.000 m"}, {1.5, "1.500 m"}}) {
+            press(boxtest::BoxesTest::OS_KEY_USER);
+            advance(800);
+            ASSERT_EQ(i_dialog, shownId());
+            EXPECT_EQ(inForce, boxtest::sysValue(87));
+            EXPECT_EQ(shown, shownText(i_field));
+        }
+    };
+    startNewLine();
+    switchTwice(CnsMeasStartPntDlgC::DIALOG_ID, 9522);
+    measureAndRecord(0.0, 10.0);
+    ASSERT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
+    measureAndRecord(M_PI / 2, 10.0);
+    ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+    switchTwice(CnsLayoutDlgC::DIALOG_ID, 9622);
+}
+
 TEST_F(CnsLayoutTest, ANewIdIsKeptAndTheLayoutPointIsRecordedUnderIt)
 {
     setUpLine();

@@ -107,6 +107,16 @@ protected:
         press(OS_KEY_F4);
         press(SimTest::OS_KEY_F2);
     }
+    static std::string newestMeasurementId()
+    {
+        FSJobItemIteratorC items;
+        items.setWrap(false);
+        items.init("JOB1");
+        items.start(true);
+        FSMeasurementC record;
+        EXPECT_TRUE(record.restore(items.current()));
+        return record.getPtId();
+    }
 };
 
 TEST_F(COGOMeasureTest, MeasureAndTakeRecordsThePointAndTakesTheTarget)
@@ -172,14 +182,18 @@ TEST_F(COGOMeasureTest, TakeNeedsDistanceOnlySinceTheLastActivation)
     EXPECT_EQ("B7", pointId());
 }
 
-TEST_F(COGOMeasureTest, EmptyIdMeasuresNothingAndItsBoxClearsTheDistanceFlag)
+TEST_F(COGOMeasureTest, AnIdNamingNoPointMeasuresNothingAndItsBoxClearsTheDistanceFlag)
 {
-    measureInversePoint2();
-    // The next activation (after the box of take) shows the task's id.
-    cogo()->m_ptId2 = WStringC();
-    press(SimTest::OS_KEY_F3);
-    ASSERT_EQ(CogMsg11102C::DIALOG_ID, shownId());
-    press(SimTest::OS_KEY_F1);
+    // The field takes no empty id by keys (cleared and ENTER: the alarm, the
+    // id kept), and the task's page opens none without an id: an id that
+    // names no point (a pattern) is what reaches the page.
+    measureInversePoint2("B*");
+    press(SimTest::osDigit(1));
+    press(SimTest::OS_KEY_F3); // CLR
+    const std::size_t before = mark();
+    press(SimTest::OS_KEY_ENTER);
+    EXPECT_EQ(ALARM, beepsSince(before));
+    EXPECT_EQ("B*", shownText(COGOMeaDlgC::ADG_POINT_ID));
 
     postDistance();
     distanceOnly();
@@ -234,6 +248,54 @@ TEST_F(COGOMeasureTest, UserKeyRunsTheFunctionOfStatus204)
     EXPECT_EQ(COGOMeaDlgC::DLG_ID, shownId());
     press(SimTest::OS_KEY_ESC);
     EXPECT_EQ(InvSetDlgC::DLG_ID, shownId());
+}
+
+// The task point's id is the page's proposal when it is first shown; an id
+// the surveyor typed stays through a box, the FNC menu and programs on top
+// (the settings, the EDM set-up), and the point is recorded under it.
+TEST_F(COGOMeasureTest, ATypedIdStaysThroughBoxesMenusAndProgramsOnTop)
+{
+    measureInversePoint2();
+    ASSERT_EQ("B7", shownText(COGOMeaDlgC::ADG_POINT_ID));
+    type("905");
+    ASSERT_EQ("905", shownText(COGOMeaDlgC::ADG_POINT_ID));
+    press(SimTest::OS_KEY_F3); // take without a distance: its box
+    ASSERT_EQ(CogMsg11102C::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ("905", shownText(COGOMeaDlgC::ADG_POINT_ID)) << "after the box";
+    press(SimTest::OS_KEY_FNC);
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(COGOMeaDlgC::DLG_ID, shownId());
+    EXPECT_EQ("905", shownText(COGOMeaDlgC::ADG_POINT_ID)) << "after the FNC menu";
+    runSettingsOnTop();
+    EXPECT_EQ("905", shownText(COGOMeaDlgC::ADG_POINT_ID)) << "after the settings";
+    press(SimTest::OS_KEY_F2);
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(COGOMeaDlgC::DLG_ID, shownId());
+    EXPECT_EQ("905", shownText(COGOMeaDlgC::ADG_POINT_ID)) << "after the EDM set-up";
+
+    postDistance();
+    press(SimTest::OS_KEY_F1); // measure and take
+    ASSERT_EQ(InvSetDlgC::DLG_ID, shownId());
+    ASSERT_EQ((std::vector<int>{FSItemC::FS_MEASUREMENT}), jobRecordTypes());
+    EXPECT_EQ("905", newestMeasurementId());
+    EXPECT_EQ("906", pointId());
+}
+
+// An EDM mode switched by USER brings its own reflector height (none
+// reflectorless): the page shows the one in force each time.
+TEST_F(COGOMeasureTest, UserKeysEdmModeShowsTheReflectorHeightInForce)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 1.5, 0));
+    measureInversePoint2();
+    setStatus(204, 0);
+    for (const auto& [inForce, shown] : {std::pair{0.0, "0.000 m"}, {1.5, "1.500 m"}}) {
+        press(OS_KEY_USER);
+        advance(BOX_CLOSES_MS);
+        ASSERT_EQ(COGOMeaDlgC::DLG_ID, shownId());
+        EXPECT_EQ(inForce, sysValue(87));
+        EXPECT_EQ(shown, shownText(COGOMeaDlgC::ADG_REFL_HEIGHT));
+    }
 }
 
 TEST_F(COGOMeasureTest, EdmSetupRunsOnTopAndComesBackToTheDialog)
@@ -440,6 +502,22 @@ TEST_F(COGOStakeoutTest, RecordWritesTheDifferencesOrNothingToTheInterface)
     press(SimTest::OS_KEY_ESC);
     ASSERT_EQ(TraResDlgC::DLG_ID, shownId());
     EXPECT_EQ("Traverse", shownText(11082));
+}
+
+// USER's EDM mode switch: the page shows the reflector height each mode
+// puts in force (none reflectorless, the prism's again after it).
+TEST_F(COGOStakeoutTest, UserKeysEdmModeShowsTheReflectorHeightInForce)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 1.5, 0));
+    stakeOut();
+    setStatus(204, 0);
+    for (const auto& [inForce, shown] : {std::pair{0.0, "0.000 m"}, {1.5, "1.500 m"}}) {
+        press(OS_KEY_USER);
+        advance(BOX_CLOSES_MS);
+        ASSERT_EQ(COGOStoDlgC::DLG_ID, shownId());
+        EXPECT_EQ(inForce, sysValue(87));
+        EXPECT_EQ(shown, shownText(COGOStoDlgC::ADG_REFL_HEIGHT));
+    }
 }
 
 } // namespace

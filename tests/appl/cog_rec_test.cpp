@@ -437,6 +437,32 @@ TEST_F(COGOStoreTest, PointThatCannotBeStoredGetsNoResultRecord)
     EXPECT_EQ(PROGRAM_DLG, shownId()) << "no second box for a result record";
 }
 
+// A task's STORE goes in whole or not at all: with room for the computed
+// point but none for the task's records, box 6040 once and neither the
+// point nor a record is in the job.
+TEST_F(COGOStoreTest, ARecordingTheJobCannotTakeWholeStoresNothing)
+{
+    storePoint("JOB1", "X"); // the fixed-point file, with room left in it
+    filltest::fillWithMeasurements("JOB1");
+    plat::resetAssertFailures();
+    const std::size_t nRecords = records("JOB1").size();
+    m_task.m_taskName = RStringC(148);
+    m_task.m_ptId1 = WStringC("P1");
+    m_task.m_resPtId1 = WStringC("T7");
+    m_task.m_dE2 = 1050;
+    m_task.m_dN2 = 2086.6;
+    record([](COGOTaskDataC& io_task) {
+        return io_task.recordWhole(&COGOTaskDataC::recordTraverseInput, &COGOTaskDataC::computedPointStep);
+    });
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(0, s_result);
+    EXPECT_EQ(PROGRAM_DLG, shownId()) << "told once";
+    FSAddressC address;
+    EXPECT_FALSE(m_task.pointExistsInJob(address, WStringC("T7"))) << "the point is not stored";
+    EXPECT_EQ(nRecords, records("JOB1").size()) << "nor any record";
+}
+
 TEST_F(COGOStoreTest, ReplacedPointStaysWhenAFullJobTakesNotItsSuccessor)
 {
     // Each store that replaces a point: one solution, the foot point, and

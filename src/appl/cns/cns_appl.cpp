@@ -405,7 +405,13 @@ void ConstructionApplC::runUserKeyFunction(CommandC*& io_rpCmd)
     if (olmetGetSysShort(STA_USER_KEY, &function) != RC_OK) {
         return;
     }
-    answerUserKey(runStoUserFunction(function, APPL_ID, io_rpCmd).m_answer, io_rpCmd);
+    const UserKeyResultS result = runStoUserFunction(function, APPL_ID, io_rpCmd);
+    // An EDM mode brings its own reflector height (none without a prism):
+    // every page shows the one in force.
+    if (result.m_bSettingsChanged) {
+        m_cnsGlobal.loadReflectorHeight();
+    }
+    answerUserKey(result.m_answer, io_rpCmd);
 }
 
 void ConstructionApplC::handleMeasurementEvt(MeasurementEvtC* /*i_pEvt*/, CommandC*& /*io_rpCmd*/)

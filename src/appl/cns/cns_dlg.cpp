@@ -288,6 +288,15 @@ void CnsStartDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& 
             answerNop(io_rpCmd);
             return;
         }
+        {
+            // Nothing is set up when the job cannot take the set-up's records.
+            RecordingPlanC setUp;
+            glob.planSetUpRecords(setUp);
+            if (!refuseUnlessFits(setUp)) {
+                answerNop(io_rpCmd);
+                return;
+            }
+        }
         // The set-up in the line system is the construction's own station;
         // the job's stays under its id, for leaving to give back.
         glob.keepJobSetUp();
@@ -457,8 +466,8 @@ void CnsMeasPntDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*
         answerNop(io_rpCmd);
         return;
     case MEAS_SK_REC:
-        if (m_bMeasured && checkId(isIdUsable())) {
-            recordLinePoint();
+        // A line point the job cannot take leaves the page as it was.
+        if (m_bMeasured && checkId(isIdUsable()) && recordLinePoint()) {
             setCurrentPointId(pointId());
             lineStep(io_rpCmd);
             return;
@@ -469,8 +478,7 @@ void CnsMeasPntDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*
         if (checkId(isIdUsable())) {
             m_bMeasured = measure();
             refresh();
-            if (m_bMeasured) {
-                recordLinePoint();
+            if (m_bMeasured && recordLinePoint()) {
                 setCurrentPointId(pointId());
                 lineStep(io_rpCmd);
                 return;
@@ -490,7 +498,7 @@ void CnsMeasPntDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*
     }
 }
 
-void CnsMeasPntDlgC::recordLinePoint()
+bool CnsMeasPntDlgC::recordLinePoint()
 {
     // The sight as a record with its distance takes it (what cannot be read
     // is refused there); its point left unset.
@@ -502,8 +510,14 @@ void CnsMeasPntDlgC::recordLinePoint()
     RecordSightS sight{read(SYS_HZ), read(SYS_V), read(SYS_SLOPE_DIST)};
     sight.m_bOwnPoint = true;
     WStringC id = pointId();
-    recordMeasurementOf(sight, ConstructionApplC::APPL_ID, FSMeasurementC::SUB_APPL_ZEROED_STATION, false, id,
-                        nullptr, true, true);
+    // The end point of a line of new points sets the instrument up at once:
+    // its station and orientation records belong to its recording.
+    RecordingPlanC setUp;
+    if (!m_bStart && !m_pCnsGlob->bothPointsKnown()) {
+        m_pCnsGlob->planSetUpRecords(setUp);
+    }
+    return recordMeasurementOf(sight, ConstructionApplC::APPL_ID, FSMeasurementC::SUB_APPL_ZEROED_STATION, false, id,
+                               nullptr, true, true, &setUp);
 }
 
 void CnsMeasPntDlgC::lineStep(CommandC*& io_rpCmd)
@@ -698,6 +712,13 @@ void CnsPlausibilityCheckDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey,
         measureAgain();
         return;
     case 9606: {
+        // The set-up's records go in whole or the check stays as it was.
+        RecordingPlanC setUp;
+        glob.planSetUpRecords(setUp);
+        if (!refuseUnlessFits(setUp)) {
+            answerNop(io_rpCmd);
+            return;
+        }
         if (glob.computeStation()) {
             changeState(CnsGlobalC::LAYOUT, io_rpCmd);
             return;

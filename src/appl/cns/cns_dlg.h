@@ -158,7 +158,8 @@ private:
     // from the station zeroed for the line, which is no place of the job:
     // the record keeps the sight and gives no point, in the job and on the
     // interface line alike.
-    void recordLinePoint();
+    // False, with nothing recorded, when the job cannot take the recording.
+    bool recordLinePoint();
     // The next step of the line after the point was recorded.
     void lineStep(CommandC*& io_rpCmd);
     void finishLine(CommandC*& io_rpCmd);

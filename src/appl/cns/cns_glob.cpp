@@ -9,6 +9,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_ppm.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/com_zeroset.h"
 #include "appl/com/rli_math.h"
@@ -77,6 +78,19 @@ void narrow(const WStringC& i_id, char* o_pText, std::size_t i_size)
     if (!id.getString(o_pText, static_cast<unsigned>(i_size))) {
         std::memset(o_pText, 0, i_size);
     }
+}
+
+// A line point sighted in face II enters the line as the direction face I
+// reads on the same circle: the kernel puts both points on one circle, and
+// the face-II reading of a target is its face-I reading half a circle on.
+// Its distance and height difference are the same in either face.
+double faceOneDirection(double i_hz)
+{
+    std::int16_t faceII = 0;
+    if (!isSet(i_hz) || olmetGetSysShort(STA_FACE_II, &faceII) != RC_OK || faceII != 1) {
+        return i_hz;
+    }
+    return std::fmod(i_hz + PI, TWO_PI);
 }
 
 RLiPointC pointOf(double i_east, double i_north, double i_height)
@@ -182,7 +196,7 @@ void CnsGlobalC::takeStartMeasurement()
     m_StartPt_TgtE = m_MeasTgtE;
     m_StartPt_TgtN = m_MeasTgtN;
     m_StartPt_TgtH = m_MeasTgtH;
-    m_StartPt_Hz = m_MeasHz;
+    m_StartPt_Hz = faceOneDirection(m_MeasHz);
 }
 
 void CnsGlobalC::takeEndMeasurement()
@@ -194,7 +208,7 @@ void CnsGlobalC::takeEndMeasurement()
     m_EndPt_TgtE = m_MeasTgtE;
     m_EndPt_TgtN = m_MeasTgtN;
     m_EndPt_TgtH = m_MeasTgtH;
-    m_EndPt_Hz = m_MeasHz;
+    m_EndPt_Hz = faceOneDirection(m_MeasHz);
 }
 
 bool CnsGlobalC::loadReflectorHeight()
@@ -519,6 +533,25 @@ void CnsGlobalC::storeStationRecord(const char* i_pcCode)
     station.setInstrumentHeight(m_InstrHeight);
     const bool bStored = station.store();
     QUARLO_ASSERT(bStored);
+}
+
+void CnsGlobalC::planSetUpRecords(RecordingPlanC& io_plan) const
+{
+    char jobName[TEXT_SIZE + 1] = {};
+    cnsSysStore().m_pfnGetSysString(SYS_CURRENT_JOB, jobName);
+    char stationId[STATION_ID_SIZE] = {};
+    makeStationId(stationId);
+    FSStationC station;
+    station.setJobName(jobName);
+    station.setPtId(stationId);
+    io_plan.addRecord(station);
+    char endId[POINT_ID_MAXLEN + 1] = {};
+    narrow(m_EndPt_Id, endId, sizeof endId);
+    FSOrientationResultC orientation;
+    orientation.setJobName(jobName);
+    orientation.setPtId(endId);
+    io_plan.addRecord(orientation);
+    io_plan.setInJob();
 }
 
 void CnsGlobalC::storeOriRecord()

@@ -16,6 +16,8 @@
 #include "lib_fld/fsstream.h"
 #include "lib_mmi/wstring.h"
 
+class RecordingPlanC;
+
 class RLiPointC;
 
 class CnsGlobalC {
@@ -94,6 +96,9 @@ public:
     void stationVsLine();
     void toLineSystem();
     void writeStation();
+    // The station and orientation records a set-up writes, into i_plan
+    // (they go into the job whatever the record destination).
+    void planSetUpRecords(RecordingPlanC& io_plan) const;
     void storeStationRecord(const char* i_pcCode = "");
     // The orientation record of the set-up: towards the end point with the
     // Hz reading just set (construction's circle is set for face I), or

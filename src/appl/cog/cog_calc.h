@@ -16,8 +16,11 @@
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 #include "appl/com/com_angle.h"
+#include "appl/com/com_rec.h"
+#include "lib_fld/blockman.h"
 #include "lib_fld/fsstream.h"
 #include "lib_mmi/wstring.h"
 
@@ -67,33 +70,54 @@ public:
     // start id, in the direction from point 1 to point 2.
     bool calcExtension();
 
+    // What one recording of a task writes: the records of the measurement
+    // file and the fixed points.
+    struct TaskPlanS {
+        RecordingPlanC m_records;
+        std::vector<int> m_fixedPoints;
+    };
+    // Each step of a recording, called with a plan, only adds what it would
+    // write (and asks its questions: false when the user declines); without
+    // one it writes.
+    using RecordStepT = bool (COGOTaskDataC::*)(TaskPlanS*);
+
     // One record of the task each: the inverse result (type 39), and the
     // entered data of traverse (44), bearing-bearing (45), bearing-distance
     // (46), distance-distance (47), four-point (48), distance-offset (49),
     // point from distance-offset (50) and extension (51). False when the
     // record could not be stored (the user was told).
-    bool recordInverse();
-    bool recordTraverseInput();
-    bool recordBBInput();
-    bool recordBDInput();
-    bool recordDDInput();
-    bool recordFPInput();
-    bool recordDOInput();
-    bool recordSPDOInput();
-    bool recordExtenInput();
+    bool recordInverse(TaskPlanS* o_pPlan = nullptr);
+    bool recordTraverseInput(TaskPlanS* o_pPlan = nullptr);
+    bool recordBBInput(TaskPlanS* o_pPlan = nullptr);
+    bool recordBDInput(TaskPlanS* o_pPlan = nullptr);
+    bool recordDDInput(TaskPlanS* o_pPlan = nullptr);
+    bool recordFPInput(TaskPlanS* o_pPlan = nullptr);
+    bool recordDOInput(TaskPlanS* o_pPlan = nullptr);
+    bool recordSPDOInput(TaskPlanS* o_pPlan = nullptr);
+    bool recordExtenInput(TaskPlanS* o_pPlan = nullptr);
     // The computed point of a one-point task (told by the task name) as a
     // fixed point with the code taken through COGO's FNC coding, else the
     // task's note, as code (storeFixedPointWithCode), and the result record
     // (type 40).
-    bool storeComputedPoint();
+    bool computedPointStep(TaskPlanS* o_pPlan);
     // Both solutions of bearing-distance or distance-distance as fixed
     // points, the first with a code taken through COGO's FNC coding, and one
     // result record (type 41).
-    bool storeComputedPoints();
+    bool computedPointsStep(TaskPlanS* o_pPlan);
     // The foot point of the distance-offset task as a fixed point, with no
     // code but one taken through COGO's FNC coding, and the result record
     // (type 42) with the signed values.
+    bool distanceOffsetStep(TaskPlanS* o_pPlan);
+    // Each of them alone as a whole recording.
+    bool storeComputedPoint();
+    bool storeComputedPoints();
     bool recordDistanceOffset();
+    // A task's input record (none: nullptr) and its points as one
+    // recording, whole or not at all: the questions first, then the room
+    // for all of it (box 6040 once, nothing written, when the job cannot
+    // take it), then the writes; a store that fails on the way takes back
+    // what the recording stored.
+    bool recordWhole(RecordStepT i_input, RecordStepT i_points);
     // The stake-out of point i_ptId (type 43): target height, reflector
     // height, distance difference, Hz difference and height difference.
     // False when it could not be stored (the user was told).
@@ -159,6 +183,9 @@ private:
     // Whether a fixed point of the id in the job may be replaced: asks the
     // user when there is one, whose address it gives (none otherwise).
     bool mayReplacePoint(const WStringC& i_ptId, FSAddressC& o_replaced);
+    // The points the questions of the last plan allowed to be replaced.
+    FSAddressC m_replaced1;
+    FSAddressC m_replaced2;
     // Deletes the fixed point at the address, if any. A replaced point goes
     // only once its successor is stored, so that a full job keeps it.
     static void deletePoint(const FSAddressC& i_address);

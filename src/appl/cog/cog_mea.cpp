@@ -133,10 +133,18 @@ void COGOMeaDlgC::onActivate()
         return;
     }
     m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
-    const WStringC* const ids[] = {nullptr, &m_appl->m_ptId1, &m_appl->m_ptId2, &m_appl->m_ptId3, &m_appl->m_ptId4};
-    const int point = COGOApplC::taskPointOfState(m_appl->getApplState());
-    if (point != 0) {
-        m_ptId = *ids[point];
+    // The task point's id is a proposal for the first showing only: an id
+    // the surveyor typed since stays through whatever opened on top.
+    if (!m_bShown) {
+        m_bShown = true;
+        const WStringC* const ids[] = {nullptr, &m_appl->m_ptId1, &m_appl->m_ptId2, &m_appl->m_ptId3,
+                                       &m_appl->m_ptId4};
+        const int point = COGOApplC::taskPointOfState(m_appl->getApplState());
+        if (point != 0) {
+            m_ptId = *ids[point];
+        }
+    } else {
+        m_idHold.takeChanged(m_ptId);
     }
     m_dHz = measured(SYS_HZ, READ_MODE_STORED);
     formatWholeNumber(measured(SYS_TOTAL_PPM, READ_MODE_STORED), m_ppmText);
@@ -152,6 +160,11 @@ void COGOMeaDlgC::onActivate()
     }
     olmetMeasStub();
     m_appl->setDistMeasured(false);
+}
+
+void COGOMeaDlgC::onDeactivate()
+{
+    m_idHold.hold();
 }
 
 void COGOMeaDlgC::refreshAngles()
@@ -211,6 +224,9 @@ void COGOMeaDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
         return;
     case KeyEvtC::KC_USER:
         if (cogRunUserKey(io_rpCmd)) {
+            // The mode brings its own reflector height (none without a
+            // prism): the field shows the one in force.
+            m_dReflHeight = measured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
             refreshDistance(false);
             refreshAngles();
         }

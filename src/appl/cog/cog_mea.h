@@ -7,6 +7,7 @@
 
 #include "appl/cog/cog_d0.h"
 #include "appl/com/com_dlgdisp.h"
+#include "appl/com/com_ptidhold.h"
 #include "lib_mmi/fldadg.h"
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/stradg.h"
@@ -39,10 +40,12 @@ public:
     ~COGOMeaDlgC() override;
 
     bool isValid() const override;
-    // The task's point id and the EDM texts again, the values refreshed,
-    // the distance-measured flag cleared: also after every box over it.
+    // The task's point id when first shown; later (after a box, the FNC
+    // menu or a program on top) the id in the field stays, unless the
+    // program on top recorded under it. The EDM texts again, the values
+    // refreshed, the distance-measured flag cleared on every activation.
     void onActivate() override;
-    void onDeactivate() override {}
+    void onDeactivate() override;
 
     static const char* getClassName() { return "COGOMeaDlgC"; }
 
@@ -68,6 +71,8 @@ private:
 
     COGOApplC* m_appl;
     WStringC m_ptId;
+    bool m_bShown = false;
+    PointIdHoldC m_idHold;
     double m_dReflHeight;
     double m_dV;
     double m_dHz;

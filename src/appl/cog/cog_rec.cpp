@@ -8,9 +8,11 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_pendcode.h"
+#include "appl/com/cse_data.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/dam/dam_d80.h"
+#include "lib_fld/blockman.h"
 #include "lib_fld/fs_cogo.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -50,17 +52,37 @@ void currentJob(char (&o_jobName)[SysTextS::SIZE])
 }
 
 // The common header, the current job, and the store; a record that cannot
-// be stored is reported.
-bool storeRecord(FSRecordC& io_record)
+// be stored is reported (by the recording it belongs to, when one runs).
+// With a plan the record is only counted there.
+bool storeRecord(FSRecordC& io_record, COGOTaskDataC::TaskPlanS* o_pPlan = nullptr)
 {
     char jobName[SysTextS::SIZE] = {};
     currentJob(jobName);
+    if (o_pPlan != nullptr) {
+        setRecordHeader(io_record, jobName, ApplIdCogo, 0);
+        o_pPlan->m_records.addRecord(io_record);
+        return true;
+    }
     if (!storeWithHeader(io_record, jobName, ApplIdCogo, 0)) {
-        ErrMsg6040C box;
-        box.runModal();
+        if (!WholeRecordingC::isRunning()) {
+            ErrMsg6040C box;
+            box.runModal();
+        }
         return false;
     }
     return true;
+}
+
+// The length of a computed point's fixed-point record, with the code it
+// will be given (the one taken through COGO's FNC coding, else i_code).
+int fixedPointLength(const WStringC& i_ptId, const WStringC& i_code)
+{
+    const CseDataC* const pCode = ownPendingCode(ApplIdCogo);
+    const bool bTakesCode = pCode != nullptr && pCode->getCodeText()[0] != '\0';
+    FSFixedPointC point;
+    point.setPtId(RecordTextC(i_ptId));
+    point.setCode(bTakesCode ? pCode->getCodeText() : static_cast<const char*>(RecordTextC(i_code)));
+    return point.storedLength();
 }
 
 // A computed point goes nowhere while records go to the interface: a code
@@ -125,7 +147,7 @@ bool COGOTaskDataC::pointExistsInJob(FSAddressC& o_address, const WStringC& i_pt
     return points.total() > 0;
 }
 
-bool COGOTaskDataC::recordInverse()
+bool COGOTaskDataC::recordInverse(TaskPlanS* o_pPlan)
 {
     if (!recordsToJob()) {
         return true;
@@ -138,10 +160,10 @@ bool COGOTaskDataC::recordInverse()
     record.setValue2(m_dSlopeDist);
     record.setValue3(m_dHeightDiff);
     record.setValue4(m_dBearing1);
-    return storeRecord(record);
+    return storeRecord(record, o_pPlan);
 }
 
-bool COGOTaskDataC::recordTraverseInput()
+bool COGOTaskDataC::recordTraverseInput(TaskPlanS* o_pPlan)
 {
     if (!recordsToJob()) {
         return true;
@@ -151,10 +173,10 @@ bool COGOTaskDataC::recordTraverseInput()
     record.setValue1(m_dBearing1);
     record.setValue2(m_dDist);
     record.setValue3(m_dOffset);
-    return storeRecord(record);
+    return storeRecord(record, o_pPlan);
 }
 
-bool COGOTaskDataC::recordBBInput()
+bool COGOTaskDataC::recordBBInput(TaskPlanS* o_pPlan)
 {
     if (!recordsToJob()) {
         return true;
@@ -164,10 +186,10 @@ bool COGOTaskDataC::recordBBInput()
     record.setValue1(m_dBearing1);
     record.setText2(RecordTextC(m_ptId2));
     record.setValue2(m_dBearing2);
-    return storeRecord(record);
+    return storeRecord(record, o_pPlan);
 }
 
-bool COGOTaskDataC::recordBDInput()
+bool COGOTaskDataC::recordBDInput(TaskPlanS* o_pPlan)
 {
     if (!recordsToJob()) {
         return true;
@@ -177,10 +199,10 @@ bool COGOTaskDataC::recordBDInput()
     record.setValue1(m_dBearing1);
     record.setText2(RecordTextC(m_ptId2));
     record.setValue2(m_dDist2);
-    return storeRecord(record);
+    return storeRecord(record, o_pPlan);
 }
 
-bool COGOTaskDataC::recordDDInput()
+bool COGOTaskDataC::recordDDInput(TaskPlanS* o_pPlan)
 {
     if (!recordsToJob()) {
         return true;
@@ -190,10 +212,10 @@ bool COGOTaskDataC::recordDDInput()
     record.setValue1(m_dDist1);
     record.setText2(RecordTextC(m_ptId2));
     record.setValue2(m_dDist2);
-    return storeRecord(record);
+    return storeRecord(record, o_pPlan);
 }
 
-bool COGOTaskDataC::recordFPInput()
+bool COGOTaskDataC::recordFPInput(TaskPlanS* o_pPlan)
 {
     if (!recordsToJob()) {
         return true;
@@ -203,10 +225,10 @@ bool COGOTaskDataC::recordFPInput()
     record.setText2(RecordTextC(m_ptId2));
     record.setText3(RecordTextC(m_ptId3));
     record.setText4(RecordTextC(m_ptId4));
-    return storeRecord(record);
+    return storeRecord(record, o_pPlan);
 }
 
-bool COGOTaskDataC::recordDOInput()
+bool COGOTaskDataC::recordDOInput(TaskPlanS* o_pPlan)
 {
     if (!recordsToJob()) {
         return true;
@@ -215,10 +237,10 @@ bool COGOTaskDataC::recordDOInput()
     record.setPtId1(RecordTextC(m_ptId1));
     record.setText2(RecordTextC(m_ptId2));
     record.setText3(RecordTextC(m_ptId3));
-    return storeRecord(record);
+    return storeRecord(record, o_pPlan);
 }
 
-bool COGOTaskDataC::recordSPDOInput()
+bool COGOTaskDataC::recordSPDOInput(TaskPlanS* o_pPlan)
 {
     if (!recordsToJob()) {
         return true;
@@ -228,10 +250,10 @@ bool COGOTaskDataC::recordSPDOInput()
     record.setText2(RecordTextC(m_ptId2));
     record.setValue1(m_dDist);
     record.setValue2(m_dOffset);
-    return storeRecord(record);
+    return storeRecord(record, o_pPlan);
 }
 
-bool COGOTaskDataC::recordExtenInput()
+bool COGOTaskDataC::recordExtenInput(TaskPlanS* o_pPlan)
 {
     if (!recordsToJob()) {
         return true;
@@ -241,7 +263,7 @@ bool COGOTaskDataC::recordExtenInput()
     record.setText2(RecordTextC(m_ptId2));
     record.setText3(RecordTextC(m_extenPtId));
     record.setValue1(m_dDist);
-    return storeRecord(record);
+    return storeRecord(record, o_pPlan);
 }
 
 bool COGOTaskDataC::mayReplacePoint(const WStringC& i_ptId, FSAddressC& o_replaced)
@@ -274,10 +296,12 @@ FSAddressC COGOTaskDataC::storeComputedFixedPoint(const WStringC& i_ptId, double
     return storeFixedPoint(i_ptId, currentJobName(), i_dEast, i_dNorth, HUGE_VAL, i_code);
 }
 
-bool COGOTaskDataC::storeComputedPoint()
+bool COGOTaskDataC::computedPointStep(TaskPlanS* o_pPlan)
 {
     if (!recordsToJob()) {
-        dropPendingCode(m_resPtId1);
+        if (o_pPlan == nullptr) {
+            dropPendingCode(m_resPtId1);
+        }
         return true;
     }
     const OnePointTaskS* pTask = nullptr;
@@ -287,13 +311,21 @@ bool COGOTaskDataC::storeComputedPoint()
             break;
         }
     }
-    FSAddressC replaced;
-    if (!QUARLO_ASSERT(pTask != NULL) || !mayReplacePoint(m_resPtId1, replaced)) {
+    if (!QUARLO_ASSERT(pTask != NULL)) {
         return false;
     }
     const WStringC note = RStringC(pTask->m_noteTextId);
     const double east = this->*pTask->m_pEast;
     const double north = this->*pTask->m_pNorth;
+    FSCogoPointXYC record;
+    record.setPtId1(RecordTextC(note));
+    record.setText2(RecordTextC(m_resPtId1));
+    record.setValue1(east);
+    record.setValue2(north);
+    if (o_pPlan != nullptr) {
+        o_pPlan->m_fixedPoints.push_back(fixedPointLength(m_resPtId1, note));
+        return mayReplacePoint(m_resPtId1, m_replaced1) && storeRecord(record, o_pPlan);
+    }
     // A point that was not stored gets no result record that would report
     // it stored, and the point it would have replaced stays.
     if (!storeFixedPointWithCode(ApplIdCogo, note, [&](const WStringC& i_code) {
@@ -301,32 +333,41 @@ bool COGOTaskDataC::storeComputedPoint()
          }).isValid()) {
         return false;
     }
-    deletePoint(replaced);
-    FSCogoPointXYC record;
-    record.setPtId1(RecordTextC(note));
-    record.setText2(RecordTextC(m_resPtId1));
-    record.setValue1(east);
-    record.setValue2(north);
+    deletePoint(m_replaced1);
     return storeRecord(record);
 }
 
-bool COGOTaskDataC::storeComputedPoints()
+bool COGOTaskDataC::computedPointsStep(TaskPlanS* o_pPlan)
 {
     if (!recordsToJob()) {
-        dropPendingCode(m_resPtId1);
+        if (o_pPlan == nullptr) {
+            dropPendingCode(m_resPtId1);
+        }
         return true;
-    }
-    // Both questions first: a point is deleted only when it is replaced.
-    FSAddressC replaced1;
-    FSAddressC replaced2;
-    if (!mayReplacePoint(m_resPtId1, replaced1) || !mayReplacePoint(m_resPtId2, replaced2)) {
-        return false;
     }
     WStringC note;
     if (m_taskName == RStringC(TXT_TASK_BEARING_DISTANCE)) {
         note = RStringC(TXT_NOTE_BEARING_DISTANCE);
     } else if (m_taskName == RStringC(TXT_TASK_DISTANCE_DISTANCE)) {
         note = RStringC(TXT_NOTE_DISTANCE_DISTANCE);
+    }
+    FSCogo2PointXYC record;
+    record.setPtId1(RecordTextC(note));
+    record.setText2(RecordTextC(m_resPtId1));
+    record.setValue1(m_dE3);
+    record.setValue2(m_dN3);
+    record.setText3(RecordTextC(m_resPtId2));
+    record.setValue3(m_dE4);
+    record.setValue4(m_dN4);
+    if (o_pPlan != nullptr) {
+        // Both questions first: a point is deleted only when it is replaced.
+        o_pPlan->m_fixedPoints.push_back(fixedPointLength(m_resPtId1, note));
+        FSFixedPointC second;
+        second.setPtId(RecordTextC(m_resPtId2));
+        second.setCode(RecordTextC(note));
+        o_pPlan->m_fixedPoints.push_back(second.storedLength());
+        return mayReplacePoint(m_resPtId1, m_replaced1) && mayReplacePoint(m_resPtId2, m_replaced2) &&
+               storeRecord(record, o_pPlan);
     }
     // Both solutions or neither: the job keeps what it held when the
     // second cannot be stored, and a code taken through COGO's FNC coding
@@ -345,42 +386,82 @@ bool COGOTaskDataC::storeComputedPoints()
     if (!first.isValid()) {
         return false;
     }
-    deletePoint(replaced1);
-    deletePoint(replaced2);
-    FSCogo2PointXYC record;
-    record.setPtId1(RecordTextC(note));
-    record.setText2(RecordTextC(m_resPtId1));
-    record.setValue1(m_dE3);
-    record.setValue2(m_dN3);
-    record.setText3(RecordTextC(m_resPtId2));
-    record.setValue3(m_dE4);
-    record.setValue4(m_dN4);
+    deletePoint(m_replaced1);
+    deletePoint(m_replaced2);
     return storeRecord(record);
 }
 
-bool COGOTaskDataC::recordDistanceOffset()
+bool COGOTaskDataC::distanceOffsetStep(TaskPlanS* o_pPlan)
 {
     if (!recordsToJob()) {
-        dropPendingCode(m_resPtId1);
+        if (o_pPlan == nullptr) {
+            dropPendingCode(m_resPtId1);
+        }
         return true;
     }
-    FSAddressC replaced;
-    if (!mayReplacePoint(m_resPtId1, replaced)) {
-        return false;
-    }
-    if (!storeFixedPointWithCode(ApplIdCogo, WStringC(), [&](const WStringC& i_code) {
-             return storeComputedFixedPoint(m_resPtId1, m_dE4, m_dN4, i_code);
-         }).isValid()) {
-        return false;
-    }
-    deletePoint(replaced);
     FSCogoDistOffsetC record;
     record.setPtId(RecordTextC(m_resPtId1));
     record.setValue1(m_dE4);
     record.setValue2(m_dN4);
     record.setValue3(m_dDist);
     record.setValue4(m_dOffset);
+    if (o_pPlan != nullptr) {
+        o_pPlan->m_fixedPoints.push_back(fixedPointLength(m_resPtId1, WStringC()));
+        return mayReplacePoint(m_resPtId1, m_replaced1) && storeRecord(record, o_pPlan);
+    }
+    if (!storeFixedPointWithCode(ApplIdCogo, WStringC(), [&](const WStringC& i_code) {
+             return storeComputedFixedPoint(m_resPtId1, m_dE4, m_dN4, i_code);
+         }).isValid()) {
+        return false;
+    }
+    deletePoint(m_replaced1);
     return storeRecord(record);
+}
+
+bool COGOTaskDataC::storeComputedPoint()
+{
+    return recordWhole(nullptr, &COGOTaskDataC::computedPointStep);
+}
+
+bool COGOTaskDataC::storeComputedPoints()
+{
+    return recordWhole(nullptr, &COGOTaskDataC::computedPointsStep);
+}
+
+bool COGOTaskDataC::recordDistanceOffset()
+{
+    return recordWhole(nullptr, &COGOTaskDataC::distanceOffsetStep);
+}
+
+bool COGOTaskDataC::recordWhole(RecordStepT i_input, RecordStepT i_points)
+{
+    m_replaced1 = FSAddressC();
+    m_replaced2 = FSAddressC();
+    const auto step = [this](RecordStepT i_step, TaskPlanS* o_pPlan) {
+        return i_step == nullptr || (this->*i_step)(o_pPlan);
+    };
+    TaskPlanS plan;
+    // The points first: their questions come before anything is written.
+    if (!step(i_points, &plan) || !step(i_input, &plan)) {
+        return false;
+    }
+    if (recordsToJob()) {
+        const SysTextS job(SYS_CURRENT_JOB);
+        FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+        const bool bFixedPointsFit =
+            plan.m_fixedPoints.empty() ||
+            (pFBM != nullptr && pFBM->hasRoomForRecords(job.m_sz, FSItemC::FIXEDPOINT, plan.m_fixedPoints));
+        if (!bFixedPointsFit || !plan.m_records.fitsInJob()) {
+            ErrMsg6040C box;
+            box.runModal();
+            return false;
+        }
+    }
+    WholeRecordingC recording;
+    if (!step(i_input, nullptr) || !step(i_points, nullptr)) {
+        return recording.failed();
+    }
+    return true;
 }
 
 bool COGOTaskDataC::recordStakeout(const WStringC& i_ptId, double i_dTargetHeight, double i_dReflHeight,
@@ -400,10 +481,17 @@ bool COGOTaskDataC::recordStakeout(const WStringC& i_ptId, double i_dTargetHeigh
     record.setValue3(i_dDistDiff);
     record.setValue4(i_dHzDiff);
     record.setValue5(i_dHeightDiff);
-    if (!storeRecord(record)) {
+    // The result and its code, whole or not at all.
+    TaskPlanS plan;
+    storeRecord(record, &plan);
+    plan.m_records.addCode(ownPendingCode(ApplIdCogo), RecordTextC(i_ptId));
+    if (!refuseUnlessFits(plan.m_records)) {
         return false;
     }
-    recordCodeAfterPoint(ApplIdCogo, 0, i_ptId, nullptr);
+    WholeRecordingC recording;
+    if (!storeRecord(record) || !recordCodeAfterPoint(ApplIdCogo, 0, i_ptId, nullptr)) {
+        return recording.failed();
+    }
     olmetBeepLong();
     return true;
 }

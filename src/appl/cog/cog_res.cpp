@@ -51,7 +51,7 @@ struct COGOResDescS {
     AdgetC::IdT m_softkeysId;
     // The inverse's are new, record and end.
     SoftkeyIdT m_softkeys[NOF_SOFTKEYS];
-    bool (COGOTaskDataC::*m_record)();
+    COGOTaskDataC::RecordStepT m_record;
     PointsE m_points;
     // Unset after store (and, for a new task, by the end-of-task question),
     // and when the dialog goes; ends at the first null.
@@ -260,19 +260,16 @@ bool COGOResDlgC::recordTask(COGOApplC& io_appl, int i_task)
     }
     const COGOResDescS& desc = DESCS[i_task];
     COGOTaskDataC& task = io_appl;
-    if (!(task.*desc.m_record)()) {
-        return false;
-    }
     switch (desc.m_points) {
     case D::PT_ONE:
-        return task.storeComputedPoint();
+        return task.recordWhole(desc.m_record, &T::computedPointStep);
     case D::PT_ONE_OR_TWO:
         if (isSet(task.m_dE3) && isSet(task.m_dN3) && isSet(task.m_dE4) && isSet(task.m_dN4)) {
-            return task.storeComputedPoints();
+            return task.recordWhole(desc.m_record, &T::computedPointsStep);
         }
-        return task.storeComputedPoint();
+        return task.recordWhole(desc.m_record, &T::computedPointStep);
     case D::PT_DIST_OFFSET:
-        return task.recordDistanceOffset();
+        return task.recordWhole(desc.m_record, &T::distanceOffsetStep);
     case D::PT_NONE:
     default:
         return false;

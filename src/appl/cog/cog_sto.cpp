@@ -289,6 +289,9 @@ void COGOStoDlgC::handleKeyEvt(KeyEvtC* i_e, CommandC*& io_rpCmd)
     if (code == KeyEvtC::KC_ESC) {
         backToResult(io_rpCmd);
     } else if (code == KeyEvtC::KC_USER && cogRunUserKey(io_rpCmd)) {
+        // The mode brings its own reflector height (none without a prism):
+        // the field shows the one in force.
+        m_dReflHeight = read(SYS_REFLECTOR_HEIGHT);
         refreshStakeout();
     }
 }
