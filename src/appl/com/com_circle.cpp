@@ -112,6 +112,8 @@ bool recordCircle(const CircleSightS& i_sight)
     }
     writeStatusValue(STA_FACE_OF_ORIENTATION, face);
     QUARLO_ASSERT(olmetSetSysString(SYS_ORIENTATION_ID, targetId.m_sz) == RC_OK);
+    // The target has no code: the back sight's before it names it no more.
+    QUARLO_ASSERT(olmetSetSysString(SYS_ORIENTATION_CODE, "") == RC_OK);
     QUARLO_ASSERT(olmetSetSysDouble(SYS_ORIENTATION, i_sight.m_hz, 0) == RC_OK);
     setSystemCoordinates(HUGE_VAL, HUGE_VAL, HUGE_VAL);
     SetUpKeeperC::noteSetUpStored();

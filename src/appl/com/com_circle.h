@@ -31,10 +31,10 @@ struct CircleSightS {
 
 // The records of the sight, checked whole before the first goes in, then
 // the circle: 21 and 426 := the reading, 121 := the face the sight is
-// taken in, 72 := the target, 423 to 425 unset. A sight with a distance of
-// its own records it. False, nothing recorded and the circle as it was,
-// when the job cannot take the records (box 6040) or the instrument
-// refuses the reading (alarm).
+// taken in, 72 := the target, 73 empty, 423 to 425 unset. A sight with a
+// distance of its own records it. False, nothing recorded and the circle
+// as it was, when the job cannot take the records (box 6040) or the
+// instrument refuses the reading (alarm).
 bool recordCircle(const CircleSightS& i_sight);
 
 // The id the Hz entry proposes and a key records under: the last
