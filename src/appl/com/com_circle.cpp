@@ -28,18 +28,19 @@ double readOnce(std::uint16_t i_id, std::int16_t i_mode)
 
 bool storeRecordsWhole(std::span<FSRecordC* const> i_records)
 {
-    // PLAN-CHECK
-    for (auto it = i_records.begin(); it != i_records.end(); ++it) {
-        if ((*it)->store()) {
-            continue;
-        }
-        // The job holds no part of the recording: what went in goes again.
-        for (auto back = i_records.begin(); back != it; ++back) {
-            (*back)->logDelete();
-        }
-        ErrMsg6040C box;
-        box.runModal();
+    RecordingPlanC plan;
+    plan.setInJob();
+    for (const FSRecordC* const pRecord : i_records) {
+        plan.addRecord(*pRecord);
+    }
+    if (!refuseUnlessFits(plan)) {
         return false;
+    }
+    WholeRecordingC recording;
+    for (FSRecordC* const pRecord : i_records) {
+        if (!pRecord->store()) {
+            return recording.failed();
+        }
     }
     return true;
 }
