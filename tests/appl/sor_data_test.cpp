@@ -507,8 +507,8 @@ TEST_F(SetOrientationData, StoredResultsTurnEveryReadingByTheFinalMeanOrientatio
 // A run whose back sights are all in face II refers to face II: the circle
 // it sets reads each of them half a circle on from the face-I frame, here
 // its azimuth, and its records, stored again before the result, carry that
-// reading and reduce onto their points. Stored again once more, nothing
-// changes.
+// reading and reduce onto their points. Stored again once more, each
+// reading is stored again on the same circle, right before the result.
 TEST_F(SetOrientationData, ARunInFaceTwoIsStoredOnTheCircleItSets)
 {
     const double zero = 0.3;
@@ -539,11 +539,16 @@ TEST_F(SetOrientationData, ARunInFaceTwoIsStoredOnTheCircleItSets)
         const double reduced = computeAzimuth(record.getEast() - 1000, record.getNorth() - 2000);
         EXPECT_NEAR(0.0, wrapAngleNear(reduced - azimuth, 0.0), 1e-9) << k;
     }
-    const FSAddressC second = m_data->m_targData[1].m_measSet.m_sensorData[MeasSetC::SECOND_FACE].getRecId();
+    FSMeasurementC second;
+    ASSERT_TRUE(second.restore(m_data->m_targData[1].m_measSet.m_sensorData[MeasSetC::SECOND_FACE].getRecId()));
     EXPECT_TRUE(m_data->storeResults());
     all.invalidate();
-    EXPECT_EQ(stored + 3, all.total()) << "a result and two residuals; the readings on the set circle are kept";
-    EXPECT_EQ(second, m_data->m_targData[1].m_measSet.m_sensorData[MeasSetC::SECOND_FACE].getRecId());
+    EXPECT_EQ(stored + 5, all.total()) << "the two readings again, a result and two residuals";
+    FSMeasurementC again;
+    ASSERT_TRUE(again.restore(m_data->m_targData[1].m_measSet.m_sensorData[MeasSetC::SECOND_FACE].getRecId()));
+    EXPECT_EQ(second.getHz(), again.getHz()) << "on the same circle";
+    ASSERT_TRUE(second.restore(second.getRecId()));
+    EXPECT_TRUE(second.isLogDeleted());
 }
 
 TEST_F(SetOrientationData, PointsComeFromFixedPointsStationsAndMeasurements)

@@ -553,8 +553,10 @@ bool SorDataC::findStationRecord(const WStringC& i_jobName, const WStringC& i_st
 // Each reading was recorded as the circle in force read it; the run's result
 // is the mean orientation of all of them, and the job's readings are to
 // agree with it, on the circle the run sets (half a circle on for an
-// orientation in face II). A reading whose direction changes is stored
-// anew; its earlier record goes once the whole run is stored.
+// orientation in face II). Every reading is stored anew right before the
+// result, also one the circle in force already read so: the job takes the
+// readings between the targets' records and the result as the run's own.
+// The earlier records go once the whole run is stored.
 bool SorDataC::storeResults(bool* o_pRefused)
 {
     if (o_pRefused != nullptr) {
@@ -576,7 +578,6 @@ bool SorDataC::storeResults(bool* o_pRefused)
         FSMeasurementC m_previous;
         FSMeasurementC m_record;
     };
-    constexpr double SAME_DIRECTION = 1e-12;
     AgainS again[2 * MAX_POINTS];
     int nAgain = 0;
     for (int slot = 0; slot < n; ++slot) {
@@ -585,7 +586,6 @@ bool SorDataC::storeResults(bool* o_pRefused)
             const double hz = setCircleDirection(*this, reading);
             AgainS& entry = again[nAgain];
             if (!reading.getRecId().isValid() || !entry.m_previous.restore(reading.getRecId()) ||
-                std::fabs(entry.m_previous.getHz() - hz) < SAME_DIRECTION ||
                 !fillMeasurement(slot, face, entry.m_record)) {
                 continue;
             }
