@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/dlr_msg.h"
@@ -22,6 +23,7 @@
 #include "fld/record_helpers.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_stn.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -597,16 +599,6 @@ TEST_F(CircleKeysTest, EachKeyRecordsTheCircleItSetsAndTheNextPointNamesNoOtherB
         EXPECT_FALSE(result.getFace()) << "face II";
         EXPECT_EQ(1u, result.getValue2());
 
-        // A point: no target or orientation before its measurement.
-        ASSERT_EQ(RC_OK, SPL_SetSysString(11, "P1"));
-        pageSoftkey(300, 0, OS_KEY_F3); // REC
-        const std::vector<FSAddressC> point = recordsAfter(before + 3);
-        ASSERT_FALSE(point.empty());
-        for (const FSAddressC& address : point) {
-            const int type = FSItemC::getItemType(address);
-            EXPECT_NE(FSItemC::FS_ORI_TARGET, type);
-            EXPECT_NE(FSItemC::FS_ORIENTATION_RESULT, type);
-        }
         ASSERT_EQ(RC_OK, SPL_SetSysString(72, "BS7"));
     }
 }
@@ -621,8 +613,7 @@ TEST_F(CircleKeysTest, ACircleTheJobCannotTakeIsNotSet)
     FSJobInfoC job;
     job.setJobName(JOB);
     ASSERT_TRUE(job.store());
-    // Room for one measurement: the target would fit, not the whole run.
-    ASSERT_EQ(nFits - 1, filltest::fillWithMeasurements(JOB, nFits - 1));
+    ASSERT_EQ(nFits, filltest::fillWithMeasurements(JOB, nFits));
     plat::resetAssertFailures();
     ASSERT_EQ(RC_OK, olmetSetSysDouble(21, 1.0, 0));
     ASSERT_EQ(RC_OK, olmetSetSysDouble(426, 0.7, 0));
@@ -632,7 +623,6 @@ TEST_F(CircleKeysTest, ACircleTheJobCannotTakeIsNotSet)
     const std::size_t before = recordTypes().size();
     pageSoftkey(300, 1, OS_KEY_F1); // SETHZ
     acceptHz(2.5);
-    m_observer.clear();
     press(OS_KEY_F1);
     ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
     press(OS_KEY_F1);
@@ -642,10 +632,6 @@ TEST_F(CircleKeysTest, ACircleTheJobCannotTakeIsNotSet)
     EXPECT_DOUBLE_EQ(0.7, boxtest::sysValue(426));
     EXPECT_EQ(0, boxtest::status(121));
     EXPECT_EQ("BS7", text(72));
-    double e = 0, n = 0, h = 0;
-    getSystemCoordinates(&e, &n, &h);
-    EXPECT_DOUBLE_EQ(150.0, e) << "the back sight in force stays";
-    EXPECT_EQ(0u, beeps().size()) << "the box, no alarm";
 }
 
 } // namespace

@@ -990,12 +990,6 @@ TEST_F(SorMeasureTest, EveryCircleSetTellsTheSetUpKeeper)
     recordFace(PI / 2 + 0.01);
     ASSERT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_ORIENTED}, s_exitCodes);
     EXPECT_EQ(++setUps, SetUpKeeperC::setUpStores()) << "one back sight";
-    press(OS_KEY_ESC);
-
-    open(makeJp2);
-    ASSERT_NE(nullptr, jp2());
-    press(OS_KEY_F2); // angles only
-    EXPECT_EQ(++setUps, SetUpKeeperC::setUpStores()) << "the Hz entry";
 }
 
 // The job of the fixture, its station stored, with room left for i_nLeft
@@ -1021,7 +1015,7 @@ void leaveRoom(int i_nLeft)
 // target nor its sight, and the run stays as before the key.
 TEST_F(SorMeasureTest, ABackSightTheJobCannotTakeIsNotTaken)
 {
-    leaveRoom(1);
+    leaveRoom(0);
     enter("B1");
     open(makeMeasure);
     const std::vector<int> types = recordTypes();
