@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/dlr_msg.h"
@@ -18,8 +19,11 @@
 #include "appl/mer/mer_stn.h"
 #include "appl/tac/tac_appl.h"
 #include "box_fixture.h"
+#include "fill_fixture.h"
+#include "fld/record_helpers.h"
 #include "lib_fld/fs_job.h"
 #include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_stn.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -484,6 +488,150 @@ TEST_F(MeasRecTest, UserKeyRunsTheFunctionOfStatus204)
     press(OS_KEY_USER);
     EXPECT_EQ(DlrMsg3100C::DIALOG_ID, shownId()) << "delete the last record?";
     press(OS_KEY_F2);
+}
+
+// Every key that sets the circle on the sight in view records it as an
+// orientation of its own, as a typed Hz is recorded: a target without
+// coordinates under the last target's id counted up, the sight with the
+// reading set in the face of the moment (angles only), a result of one
+// target in the surveyor's count. The next point then finds that
+// orientation in force and the job gains no pair naming the back sight
+// before it.
+class CircleKeysTest : public MeasRecTest {
+protected:
+    void SetUp() override
+    {
+        MeasRecTest::SetUp();
+        fldtest::storeStation(JOB, "ST", 100.0, 200.0, 10.0, 1.6);
+        ASSERT_EQ(RC_OK, SPL_SetSysString(912, "ST"));
+        ASSERT_EQ(RC_OK, SPL_SetSysString(72, "BS7"));
+        for (const auto& [id, value] : {std::pair{84, 100.0}, {85, 200.0}, {86, 10.0}, {88, 1.6}, {87, 1.5},
+                                        {423, 150.0}, {424, 250.0}, {425, 11.0}}) {
+            ASSERT_EQ(RC_OK, olmetSetSysDouble(static_cast<std::uint16_t>(id), value, 0));
+        }
+    }
+    // The records after the job's n-th.
+    static std::vector<FSAddressC> recordsAfter(std::size_t i_n)
+    {
+        std::vector<FSAddressC> records;
+        FSJobItemIteratorC iter;
+        iter.setWrap(false);
+        iter.init(JOB);
+        std::size_t n = 0;
+        for (bool bMore = iter.total() > 0; bMore; bMore = iter.next(), ++n) {
+            if (n >= i_n) {
+                records.push_back(iter.current());
+            }
+        }
+        return records;
+    }
+};
+
+TEST_F(CircleKeysTest, EachKeyRecordsTheCircleItSetsAndTheNextPointNamesNoOtherBackSight)
+{
+    enum KeyT { SETHZ, HZ_ZERO, ENTHZ };
+    struct Case {
+        const char* name;
+        KeyT key;
+        std::int16_t hzDirection;
+        double hz;
+    };
+    startMeasRec();
+    for (const Case& c : {Case{"SETHZ", SETHZ, 0, 2.5}, Case{"HZ=0", HZ_ZERO, 0, 0.0}, Case{"ENTHZ", ENTHZ, 0, 4.0},
+                          Case{"ENTHZ anticlockwise", ENTHZ, 1, 4.0}}) {
+        SCOPED_TRACE(c.name);
+        boxtest::setStatus(171, c.hzDirection);
+        boxtest::setStatus(121, 0);
+        boxtest::setStatus(122, 1);
+        postMeasurement(1.0, 4.5, false, 0.0, 0);
+        settle();
+        const std::size_t before = recordTypes().size();
+        switch (c.key) {
+        case SETHZ:
+            pageSoftkey(300, 1, OS_KEY_F1);
+            acceptHz(c.hz);
+            press(OS_KEY_F1);
+            break;
+        case HZ_ZERO:
+            pageSoftkey(300, 1, OS_KEY_F2);
+            ASSERT_EQ(InfoMsg6500C::DIALOG_ID, shownId());
+            press(OS_KEY_F1);
+            break;
+        case ENTHZ: {
+            pageSoftkey(300, 1, OS_KEY_F3);
+            auto* const pHz = dynamic_cast<AngleAdgC*>(MmiC::s_registry.lookUpAdg(MerHzEntryMsgC::ADG_HZ));
+            ASSERT_NE(nullptr, pHz);
+            *const_cast<double*>(pHz->getAngle()) = c.hz;
+            press(OS_KEY_F1);
+            break;
+        }
+        }
+        EXPECT_EQ(300, shownId());
+        EXPECT_NEAR(c.hz, boxtest::sysValue(21), 1e-9);
+        EXPECT_NEAR(c.hz, boxtest::sysValue(426), 1e-9);
+        EXPECT_EQ(1, boxtest::status(121)) << "the face of the moment";
+        const std::string id = text(72);
+        EXPECT_EQ("BS8", id);
+        double e = 0, n = 0, h = 0;
+        getSystemCoordinates(&e, &n, &h);
+        EXPECT_FALSE(e < HUGE_VAL || n < HUGE_VAL || h < HUGE_VAL) << "no back-sight place";
+
+        const std::vector<FSAddressC> run = recordsAfter(before);
+        ASSERT_EQ(3u, run.size());
+        FSOriTargetC target;
+        ASSERT_TRUE(target.restore(run[0]));
+        EXPECT_EQ(id, target.getPtId());
+        EXPECT_FALSE(target.getEast() < HUGE_VAL);
+        FSMeasurementC sight;
+        ASSERT_TRUE(sight.restore(run[1]));
+        EXPECT_EQ(id, sight.getPtId());
+        EXPECT_NEAR(c.hz, sight.getHz(), 1e-9) << "the reading set, as the instrument counts";
+        EXPECT_NEAR(4.5, sight.getV(), 1e-9);
+        EXPECT_FALSE(sight.getIsDistanceAvailable());
+        EXPECT_EQ(c.hzDirection == 0, sight.getCorrFlag171());
+        EXPECT_EQ('d', sight.getApplicationId());
+        EXPECT_EQ('g', sight.getSubApplicationId());
+        FSOrientationResultC result;
+        ASSERT_TRUE(result.restore(run[2]));
+        EXPECT_EQ(id, result.getPtId());
+        EXPECT_NEAR(c.hzDirection == 0 ? c.hz : FULL_CIRCLE - c.hz, result.getValue1(), 1e-9)
+            << "the Hz as the surveyor counts it, as a typed Hz's";
+        EXPECT_FALSE(result.getFace()) << "face II";
+        EXPECT_EQ(1u, result.getValue2());
+
+        ASSERT_EQ(RC_OK, SPL_SetSysString(72, "BS7"));
+    }
+}
+
+// A job that cannot take the whole run keeps none of it, and the circle
+// stays as it was; with room again the key records it whole.
+TEST_F(CircleKeysTest, ACircleTheJobCannotTakeIsNotSet)
+{
+    const int nFits = filltest::fillWithMeasurements(JOB);
+    FSStorageC::shutDown();
+    FSStorageC::startUp();
+    FSJobInfoC job;
+    job.setJobName(JOB);
+    ASSERT_TRUE(job.store());
+    ASSERT_EQ(nFits, filltest::fillWithMeasurements(JOB, nFits));
+    plat::resetAssertFailures();
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(21, 1.0, 0));
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(426, 0.7, 0));
+    boxtest::setStatus(121, 0);
+    boxtest::setStatus(122, 1);
+    startMeasRec();
+    const std::size_t before = recordTypes().size();
+    pageSoftkey(300, 1, OS_KEY_F1); // SETHZ
+    acceptHz(2.5);
+    press(OS_KEY_F1);
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(SetHzDlgC::DIALOG_ID, shownId()) << "the dialog stays, as if SET had not been pressed";
+    EXPECT_EQ(before, recordTypes().size()) << "nothing of the run in the job";
+    EXPECT_DOUBLE_EQ(1.0, boxtest::sysValue(21));
+    EXPECT_DOUBLE_EQ(0.7, boxtest::sysValue(426));
+    EXPECT_EQ(0, boxtest::status(121));
+    EXPECT_EQ("BS7", text(72));
 }
 
 } // namespace

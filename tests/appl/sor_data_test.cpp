@@ -402,8 +402,7 @@ TEST_F(SetOrientationData, RecordingAFaceAgainReplacesItsRecord)
     EXPECT_EQ(1, live.total());
     FSMeasurementC record;
     ASSERT_TRUE(record.restore(second));
-    EXPECT_NEAR(std::fmod(0.570896327 + m_data->m_oriMean, TWO_PI), record.getHz(), 1e-12)
-        << "the reading turned by the mean orientation";
+    EXPECT_NEAR(0.570896327, record.getHz(), 1e-12) << "before SET the circle's reading";
     EXPECT_EQ(1.55930, record.getV());
     EXPECT_STREQ("T1", record.getPtId());
     EXPECT_EQ('g', record.getSubApplicationId());
@@ -422,10 +421,12 @@ TEST_F(SetOrientationData, RecordingAFaceAgainReplacesItsRecord)
     EXPECT_EQ(0, live.total());
 }
 
-// Perfect readings on a circle turned by 0.3 from the azimuths: each target's
-// measurement record carries that target's own direction, the second face
-// half a circle on, and a single backsight its azimuth.
-TEST_F(SetOrientationData, EachTargetIsRecordedWithItsOwnOrientedDirection)
+// Perfect readings on a circle turned by 0.3 from the azimuths. Until SET
+// the run has set no circle: each target's record in the job holds the
+// reading of the circle in force, in its own face, while the line sent to
+// the interface carries that target's own direction (a single backsight
+// its azimuth, the second face half a circle on).
+TEST_F(SetOrientationData, BeforeSetEachTargetIsRecordedWithTheReadingAndSentWithItsOwnDirection)
 {
     const double zero = 0.3;
     const auto hzTo = [zero](double i_azimuth) { return std::fmod(i_azimuth - zero + 2.0 * TWO_PI, TWO_PI); };
@@ -433,6 +434,11 @@ TEST_F(SetOrientationData, EachTargetIsRecordedWithItsOwnOrientedDirection)
         FSMeasurementC record;
         EXPECT_TRUE(record.restore(m_data->m_targData[i_slot].m_measSet.m_sensorData[i_face].getRecId()));
         return record.getHz();
+    };
+    const auto sentHz = [this] {
+        FSMeasurementC line;
+        EXPECT_TRUE(m_data->fillCurrentMeasurement(line));
+        return line.getHz();
     };
     const auto near = [](double i_expected, double i_actual) {
         return std::fabs(wrapAngleNear(i_actual - i_expected, 0.0)) < 1e-9;
@@ -442,20 +448,23 @@ TEST_F(SetOrientationData, EachTargetIsRecordedWithItsOwnOrientedDirection)
     measure(point("BS-EAST", 1100, 2000, 100), meas(hzTo(east), 1.5707963, 100.0));
     ASSERT_TRUE(m_data->updateRunningOrientation());
     ASSERT_TRUE(m_data->recordCurrentMeasurement());
-    EXPECT_PRED2(near, east, recordedHz(0, MeasSetC::FIRST_FACE)) << "one backsight: its azimuth";
+    EXPECT_PRED2(near, hzTo(east), recordedHz(0, MeasSetC::FIRST_FACE)) << "the reading, not the azimuth";
+    EXPECT_PRED2(near, east, sentHz()) << "one backsight goes out at its azimuth";
 
     const double southWest = computeAzimuth(-70.0, -120.0);
     measure(point("BS-SOUTHWEST", 930, 1880, 100), meas(hzTo(southWest), 1.5707963, 138.924));
     ASSERT_TRUE(m_data->updateRunningOrientation());
     ASSERT_TRUE(m_data->recordCurrentMeasurement());
-    EXPECT_PRED2(near, southWest, recordedHz(1, MeasSetC::FIRST_FACE)) << "not the first backsight's azimuth";
+    EXPECT_PRED2(near, hzTo(southWest), recordedHz(1, MeasSetC::FIRST_FACE));
+    EXPECT_PRED2(near, southWest, sentHz()) << "not the first backsight's azimuth";
 
     ASSERT_EQ(RC_OK, olmetSetSysShort(122, 1));
     m_data->putMeasurement(true, meas(hzTo(southWest) + PI, TWO_PI - 1.5707963, 138.924), CorrFlagsC());
     ASSERT_TRUE(m_data->updateRunningOrientation());
     ASSERT_TRUE(m_data->recordCurrentMeasurement());
-    EXPECT_PRED2(near, southWest + PI, recordedHz(1, MeasSetC::SECOND_FACE));
-    EXPECT_PRED2(near, east, recordedHz(0, MeasSetC::FIRST_FACE)) << "the first record stays";
+    EXPECT_PRED2(near, hzTo(southWest) + PI, recordedHz(1, MeasSetC::SECOND_FACE)) << "in its own face";
+    EXPECT_PRED2(near, southWest + PI, sentHz());
+    EXPECT_PRED2(near, hzTo(east), recordedHz(0, MeasSetC::FIRST_FACE)) << "the first record stays";
 }
 
 // Each reading is recorded as it is taken, with the mean orientation of
@@ -497,8 +506,8 @@ TEST_F(SetOrientationData, StoredResultsTurnEveryReadingByTheFinalMeanOrientatio
 // A run whose back sights are all in face II refers to face II: the circle
 // it sets reads each of them half a circle on from the face-I frame, here
 // its azimuth, and its records, stored again before the result, carry that
-// reading and reduce onto their points. Stored again once more, nothing
-// changes.
+// reading and reduce onto their points. Stored again once more, each
+// reading is stored again on the same circle, right before the result.
 TEST_F(SetOrientationData, ARunInFaceTwoIsStoredOnTheCircleItSets)
 {
     const double zero = 0.3;
@@ -517,9 +526,6 @@ TEST_F(SetOrientationData, ARunInFaceTwoIsStoredOnTheCircleItSets)
     m_data->setFirstFace(0);
     ASSERT_TRUE(m_data->storeResults());
 
-    FSJobItemIteratorC all;
-    all.init(JOB);
-    const int stored = all.total();
     for (int k = 0; k < 2; ++k) {
         FSMeasurementC record;
         ASSERT_TRUE(record.restore(m_data->m_targData[k].m_measSet.m_sensorData[MeasSetC::SECOND_FACE].getRecId()));
@@ -529,9 +535,14 @@ TEST_F(SetOrientationData, ARunInFaceTwoIsStoredOnTheCircleItSets)
         const double reduced = computeAzimuth(record.getEast() - 1000, record.getNorth() - 2000);
         EXPECT_NEAR(0.0, wrapAngleNear(reduced - azimuth, 0.0), 1e-9) << k;
     }
-    EXPECT_TRUE(m_data->recordAgainWithFinalOrientation());
-    all.invalidate();
-    EXPECT_EQ(stored, all.total()) << "the records already on the set circle are kept";
+    FSMeasurementC second;
+    ASSERT_TRUE(second.restore(m_data->m_targData[1].m_measSet.m_sensorData[MeasSetC::SECOND_FACE].getRecId()));
+    EXPECT_TRUE(m_data->storeResults());
+    FSMeasurementC again;
+    ASSERT_TRUE(again.restore(m_data->m_targData[1].m_measSet.m_sensorData[MeasSetC::SECOND_FACE].getRecId()));
+    EXPECT_EQ(second.getHz(), again.getHz()) << "on the same circle";
+    ASSERT_TRUE(second.restore(second.getRecId()));
+    EXPECT_TRUE(second.isLogDeleted());
 }
 
 TEST_F(SetOrientationData, PointsComeFromFixedPointsStationsAndMeasurements)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_setupkeep.h"
 #include "appl/com/com_sysval.h"
 #include "appl/sor/sor_data.h"
 #include "appl/esu/esu_appl.h"
@@ -21,6 +22,7 @@
 #include "appl/sor/sor_msg.h"
 #include "appl/com/com_msg.h"
 #include "box_fixture.h"
+#include "fill_fixture.h"
 #include "fld/record_helpers.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
@@ -923,11 +925,18 @@ TEST_F(SorMeasureTest, EscapeAsksOnlyOnceAPointIsMeasured)
     EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_QUIT}, s_exitCodes);
 }
 
-TEST_F(SorMeasureTest, HzZeroSetsTheReadingButLeavesTheDataAlone)
+// HZ=0 before the run's first REC records the circle it sets, as a typed
+// Hz is recorded, and tells the set-up keeper; the run's data stays.
+TEST_F(SorMeasureTest, HzZeroRecordsTheCircleItSetsButLeavesTheDataAlone)
 {
     enter("B1");
     setValue(21, 1.0);
-    boxtest::setStatus(121, 1);
+    setValue(22, 3 * PI / 2);
+    boxtest::setStatus(122, 1);
+    boxtest::setStatus(121, 0);
+    ASSERT_EQ(RC_OK, SPL_SetSysString(72, "A9"));
+    const std::size_t before = recordTypes().size();
+    const std::uint32_t setUps = SetUpKeeperC::setUpStores();
     open(makeMeasure);
     press(OS_KEY_F3 + 1); // second level
     press(OS_KEY_F2);
@@ -935,10 +944,114 @@ TEST_F(SorMeasureTest, HzZeroSetsTheReadingButLeavesTheDataAlone)
     press(OS_KEY_F1);
     EXPECT_EQ(0.0, value(21));
     EXPECT_EQ(0.0, value(426));
-    EXPECT_EQ(0, boxtest::status(121)) << "the face of the moment";
+    EXPECT_EQ(1, boxtest::status(121)) << "the face of the moment";
+    char text[24] = {};
+    ASSERT_EQ(RC_OK, SPL_GetSysString(72, text));
+    EXPECT_STREQ("A10", text);
+    const std::vector<int> types = recordTypes();
+    ASSERT_EQ(before + 3, types.size());
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_ORI_TARGET, FSItemC::FS_MEASUREMENT, FSItemC::FS_ORIENTATION_RESULT}),
+              std::vector<int>(types.end() - 3, types.end()));
+    EXPECT_EQ(setUps + 1, SetUpKeeperC::setUpStores());
     EXPECT_EQ(0, m_pData->m_nPntsMeas);
     EXPECT_EQ(U, m_pData->m_oriMean);
     EXPECT_EQ(0, m_pData->isOriStored());
+}
+
+// Once the run holds a recorded sight, another circle under it would mix two
+// in one orientation: HZ=0 sounds the alarm and changes nothing.
+TEST_F(SorMeasureTest, HzZeroAfterARecordedSightIsRefused)
+{
+    enter("B1");
+    open(makeMeasure);
+    recordFace(PI / 2 + 0.01);
+    press(OS_KEY_F1); // another point
+    const std::vector<int> types = recordTypes();
+    const std::uint32_t setUps = SetUpKeeperC::setUpStores();
+    m_observer.clear();
+    press(OS_KEY_F3 + 1);
+    press(OS_KEY_F2);
+    EXPECT_EQ(SorMeasureDlgC::DIALOG_ID, shownId()) << "no question";
+    EXPECT_EQ(ALARM.size(), beeps().size());
+    EXPECT_NEAR(PI / 2 + 0.01, value(21), 1e-12);
+    EXPECT_EQ(types, recordTypes());
+    EXPECT_EQ(setUps, SetUpKeeperC::setUpStores());
+    EXPECT_EQ(1, m_pData->m_nPntsMeas);
+}
+
+// Each way set orientation sets the circle tells the set-up keeper: one
+// back sight's REC, SET on the results and the Hz entry's record.
+TEST_F(SorMeasureTest, EveryCircleSetTellsTheSetUpKeeper)
+{
+    setValue(20, CLASS_2);
+    enter("B1");
+    std::uint32_t setUps = SetUpKeeperC::setUpStores();
+    open(makeMeasure);
+    recordFace(PI / 2 + 0.01);
+    ASSERT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_ORIENTED}, s_exitCodes);
+    EXPECT_EQ(++setUps, SetUpKeeperC::setUpStores()) << "one back sight";
+}
+
+// The job of the fixture, its station stored, with room left for i_nLeft
+// measurements: the flash lays records out the same way every time.
+void leaveRoom(int i_nLeft)
+{
+    const auto fresh = [] {
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        FSJobInfoC job;
+        job.setJobName(JOB);
+        ASSERT_TRUE(job.store());
+        fldtest::storeStation(JOB, "ST", 0.0, 0.0, 10.0, 1.6);
+    };
+    fresh();
+    const int nFits = filltest::fillWithMeasurements(JOB);
+    fresh();
+    ASSERT_EQ(nFits - i_nLeft, filltest::fillWithMeasurements(JOB, nFits - i_nLeft));
+    plat::resetAssertFailures();
+}
+
+// With room for one measurement, REC of a back sight stores neither its
+// target nor its sight, and the run stays as before the key.
+TEST_F(SorMeasureTest, ABackSightTheJobCannotTakeIsNotTaken)
+{
+    leaveRoom(0);
+    enter("B1");
+    open(makeMeasure);
+    const std::vector<int> types = recordTypes();
+    recordFace(PI / 2 + 0.01);
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(SorMeasureDlgC::DIALOG_ID, shownId()) << "no other box";
+    EXPECT_EQ(types, recordTypes()) << "neither target nor sight";
+    EXPECT_EQ(0, m_pData->m_nPntsMeas) << "the run as before REC";
+    EXPECT_EQ(0, m_pData->getNumPntsAveraged());
+    EXPECT_TRUE(s_exitCodes.empty());
+}
+
+// NO to another point when the job takes the back sight but not the run's
+// result: the box, nothing of the result, and no circle set.
+TEST_F(SorMeasureTest, NoToAnotherPointWithoutRoomForTheResultSetsNoCircle)
+{
+    leaveRoom(2);
+    enter("B1");
+    setValue(426, 0.7);
+    boxtest::setStatus(121, 1);
+    const std::uint32_t setUps = SetUpKeeperC::setUpStores();
+    open(makeMeasure);
+    recordFace(PI / 2 + 0.01);
+    ASSERT_EQ(SorNextPointMsgBoxC::DIALOG_ID, shownId());
+    const std::vector<int> types = recordTypes();
+    press(OS_KEY_F2); // no further point
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(SorMeasureDlgC::DIALOG_ID, shownId());
+    EXPECT_TRUE(s_exitCodes.empty());
+    EXPECT_EQ(types, recordTypes()) << "no result, residual or sight stored again";
+    EXPECT_NEAR(PI / 2 + 0.01, value(21), 1e-12) << "the circle as it was";
+    EXPECT_EQ(0.7, value(426));
+    EXPECT_EQ(1, boxtest::status(121));
+    EXPECT_EQ(setUps, SetUpKeeperC::setUpStores());
 }
 
 } // namespace

@@ -63,8 +63,10 @@ for ((i = 0; i < ${#text[@]} - 1; ++i)); do
     if [ "${reply[i]:-}" = "?" ]; then taken=$((taken + 1)); else refused+="${text[i]}>${reply[i]:-}|"; fi
 done
 refused=$(tr -d '\t' <<< "$refused")
+# The point's number counts the back sight's record stored again when the
+# orientation is set.
 check "the two THEMINFO rows, and nothing else, are refused ($refused)" test "$refused" = \
-    '100009,"4170400301","Height","0.15";>@W127|100009,"4170400301","Material","GRANITE";>@W127|'
+    '100010,"4170400301","Height","0.15";>@W127|100010,"4170400301","Material","GRANITE";>@W127|'
 check "every other line of the text is taken ($taken of $((${#text[@]} - 1)))" test "$taken" -eq $((${#text[@]} - 3))
 check "the end byte ends the receive with the job's line (${reply[-1]:-})" test "${reply[-1]%%,*}" = "JOB1"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_circle.h"
 #include "appl/com/com_fnc.h"
 #include "appl/com/com_fncdlg.h"
 #include "appl/com/com_func.h"
@@ -199,16 +200,9 @@ void MeasPageDlgC::zeroHz()
     refreshDistances(true);
 }
 
-bool MeasPageDlgC::setHz(double i_hz)
+bool MeasPageDlgC::setHz(char i_applId, double i_hz)
 {
-    clearDistance();
-    if (olmetSetSysDouble(SYS_HZ, i_hz, 0) != RC_OK) {
-        olmetBeepAlarm();
-        return false;
-    }
-    writeStatusValue(STA_FACE_OF_ORIENTATION, readStatusValue(STA_FACE));
-    writeDoubleValue(SYS_ORIENTATION, i_hz);
-    return true;
+    return setCircleOnSight(i_applId, i_hz);
 }
 
 bool MeasPageDlgC::isDistanceValid() const

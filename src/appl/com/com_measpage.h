@@ -77,10 +77,13 @@ public:
     void refreshDistances(bool i_bReloadLast);
     void readAngles();
     void reloadAll();
-    // Sets the Hz reading: the distance goes, the face of the moment is the
-    // one Hz was set in, and the orientation follows. False when the
-    // instrument refused the value.
-    static bool setHz(double i_hz);
+    // Sets the Hz reading on the sight in view and records the circle set
+    // for i_applId's program: the distance goes, the face of the moment is
+    // the one Hz was set in, and the orientation follows. False, the circle
+    // as it was, when the job or the instrument refused it.
+    static bool setHz(char i_applId, double i_hz);
+    // The same for the page's program.
+    bool setHz(double i_hz) { return setHz(m_applId, i_hz); }
 
     const WStringC& getPointId() const { return m_pointId; }
     double getHz() const { return m_dHz; }

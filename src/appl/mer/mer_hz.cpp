@@ -89,8 +89,11 @@ void SetHzDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         // ENTER may set an entry whose own command it drops: the value is
         // brought into the circle here too.
         m_dHz = std::fmod(m_dHz + FULL_CIRCLE, FULL_CIRCLE);
-        MerBaseDlgC::setHz(m_dHz);
-        close(io_rpCmd);
+        if (setHz(m_dHz)) {
+            close(io_rpCmd);
+        } else {
+            answerNop(io_rpCmd);
+        }
         return;
     default: return;
     }
@@ -106,22 +109,38 @@ void SetHzDlgC::handleUserCmd(CommandC*& io_rpCmd)
     if (io_rpCmd->getSender() != &m_softkeys) {
         return;
     }
+    // A circle the job or the instrument refused leaves the dialog open, as
+    // if the key had not been pressed.
     switch (m_softkeys.getLastSoftkeyId()) {
-    case SK_SET: MerBaseDlgC::setHz(m_dHz); break;
+    case SK_SET:
+        if (!setHz(m_dHz)) {
+            answerNop(io_rpCmd);
+            return;
+        }
+        break;
     case SK_LEAVE: break;
     case SK_ZERO: {
         InfoMsg6500C question;
         if (question.runModal() == 1) {
             BusyStateAdgC busy(ADG_BUSY);
             busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
+            if (!setHz(0.0)) {
+                answerNop(io_rpCmd);
+                return;
+            }
             m_dHz = 0.0;
-            MerBaseDlgC::setHz(0.0);
         }
         break;
     }
     default: QUARLO_ASSERT(false); return;
     }
     close(io_rpCmd);
+}
+
+// The dialog serves measure and record, whose program records the circle.
+bool SetHzDlgC::setHz(double i_hz)
+{
+    return MeasPageDlgC::setHz(MerBaseDlgC::APPL_ID, i_hz);
 }
 
 MerHzEntryMsgC::MerHzEntryMsgC(double i_hz)

@@ -34,6 +34,7 @@ private:
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
     void close(CommandC*& io_rpCmd);
+    static bool setHz(double i_hz);
 
     double m_dHz;
     AngleAdgC m_hzAdg;

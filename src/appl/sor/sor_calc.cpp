@@ -2,7 +2,9 @@
 // instrument set to it, and the run recorded in the current job.
 #include <cmath>
 #include <cstring>
+#include <vector>
 
+#include "appl/com/com_circle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_ppm.h"
@@ -359,19 +361,24 @@ bool SorDataC::storeRecord(FSRecordC& io_record, FSAddressC* o_pRecId) const
     return storeWithHeader(io_record, m_jobName, m_applId, sor::APPL_ID_ORIENTATION, o_pRecId);
 }
 
-bool SorDataC::storeTargetPoint(int i_slot, FSAddressC* o_pRecId)
+bool SorDataC::fillTargetPoint(int i_slot, FSOriTargetC& o_record) const
 {
     if (i_slot < 0 || i_slot >= MAX_POINTS) {
         return false;
     }
     const SorPointC& point = m_targData[i_slot].m_targPnt;
+    o_record.setPtId(point.getPtId());
+    o_record.setCode(point.getCode());
+    o_record.setEast(point.getEast());
+    o_record.setNorth(point.getNorth());
+    o_record.setHeight(point.getHeight());
+    return true;
+}
+
+bool SorDataC::storeTargetPoint(int i_slot, FSAddressC* o_pRecId)
+{
     FSOriTargetC record;
-    record.setPtId(point.getPtId());
-    record.setCode(point.getCode());
-    record.setEast(point.getEast());
-    record.setNorth(point.getNorth());
-    record.setHeight(point.getHeight());
-    return storeRecord(record, o_pRecId);
+    return fillTargetPoint(i_slot, record) && storeRecord(record, o_pRecId);
 }
 
 bool SorDataC::fillMeasurement(int i_slot, int i_reading, FSMeasurementC& o_record)
@@ -402,6 +409,8 @@ bool SorDataC::storeMeasurement(int i_slot, int i_reading, FSAddressC* o_pRecId)
     if (!fillMeasurement(i_slot, i_reading, record)) {
         return false;
     }
+    // The reading as the circle in force read it (see recordCurrentMeasurement).
+    record.setHz(m_targData[i_slot].m_measSet.m_sensorData[i_reading].getHz());
     return storeFilledMeasurement(record, o_pRecId);
 }
 
@@ -456,26 +465,40 @@ bool SorDataC::recordCurrentMeasurement()
     if (!QUARLO_ASSERT(isCurrentInList())) {
         return false;
     }
+    if (!QUARLO_ASSERT(readStatusValue(STA_RECORD_DESTINATION) == 0)) {
+        return true;
+    }
     const int face = currentFace();
     const int slot = m_nCurrPnt - 1;
-    bool bOk = true;
-    if (m_bTargRecStored == 0) {
-        bOk = storeTargetPoint(slot, nullptr);
-        m_bTargRecStored = bOk ? 1 : 0;
-    }
-    SensorDataC& reading = m_targData[slot].m_measSet.m_sensorData[face];
-    // The earlier reading of this face goes only once the new one is
-    // stored: a full job keeps it.
-    FSAddressC recId;
-    if (!storeMeasurement(slot, face, &recId)) {
+    FSOriTargetC target;
+    FSMeasurementC measurement;
+    if (!fillTargetPoint(slot, target) || !fillMeasurement(slot, face, measurement)) {
         return false;
     }
+    // Until SET the run has set no circle: the job holds what the circle in
+    // force read, in the sight's own face, so that a run left before SET
+    // leaves a row on that circle. SET records the run again on the circle
+    // it sets; the interface line is sent on that one at once.
+    SensorDataC& reading = m_targData[slot].m_measSet.m_sensorData[face];
+    measurement.setHz(reading.getHz());
+    setRecordHeader(target, m_jobName, m_applId, sor::APPL_ID_ORIENTATION);
+    setRecordHeader(measurement, m_jobName, m_applId, sor::APPL_ID_ORIENTATION);
+    std::vector<FSRecordC*> records;
+    if (m_bTargRecStored == 0) {
+        records.push_back(&target);
+    }
+    records.push_back(&measurement);
+    if (!storeRecordsWhole(records)) {
+        return false;
+    }
+    m_bTargRecStored = 1;
+    // The earlier reading of this face goes once the new one is stored.
     FSMeasurementC previous;
     if (reading.getRecId().isValid() && previous.restore(reading.getRecId())) {
         previous.logDelete();
     }
-    reading.setRecId(recId);
-    return bOk;
+    reading.setRecId(measurement.getRecId());
+    return true;
 }
 
 bool SorDataC::deleteMeasurement(int i_face)
@@ -527,46 +550,19 @@ bool SorDataC::findStationRecord(const WStringC& i_jobName, const WStringC& i_st
     return false;
 }
 
-// Each reading was recorded with the mean orientation of the targets
-// measured until then; the run's result is the mean of all of them, and the
-// job's readings are to agree with it, on the circle the run sets (half a
-// circle on for an orientation in face II). A reading whose direction
-// changed is stored anew and its earlier record deleted, as when its face is
-// measured again.
-bool SorDataC::recordAgainWithFinalOrientation()
+// Each reading was recorded as the circle in force read it; the run's result
+// is the mean orientation of all of them, and the job's readings are to
+// agree with it, on the circle the run sets (half a circle on for an
+// orientation in face II). Every reading is stored anew right before the
+// result, also one the circle in force already read so: the job takes the
+// readings between the targets' records and the result as the run's own.
+// The earlier records go once the whole run is stored.
+bool SorDataC::storeResults(bool* o_pRefused)
 {
-    constexpr double SAME_DIRECTION = 1e-12;
-    bool bOk = true;
-    for (int slot = 0; slot < m_nPntsMeas && slot < MAX_POINTS; ++slot) {
-        for (const int face : {MeasSetC::FIRST_FACE, MeasSetC::SECOND_FACE}) {
-            SensorDataC& reading = m_targData[slot].m_measSet.m_sensorData[face];
-            const double hz = setCircleDirection(*this, reading);
-            FSMeasurementC previous;
-            if (!reading.getRecId().isValid() || !previous.restore(reading.getRecId()) ||
-                std::fabs(previous.getHz() - hz) < SAME_DIRECTION) {
-                continue;
-            }
-            FSAddressC recId;
-            FSMeasurementC record;
-            if (!fillMeasurement(slot, face, record)) {
-                bOk = false;
-                continue;
-            }
-            record.setHz(hz);
-            if (!storeFilledMeasurement(record, &recId)) {
-                bOk = false;
-                continue;
-            }
-            previous.logDelete();
-            reading.setRecId(recId);
-        }
+    if (o_pRefused != nullptr) {
+        *o_pRefused = false;
     }
-    return bOk;
-}
-
-bool SorDataC::storeResults()
-{
-    const int n = m_nPntsMeas;
+    const int n = m_nPntsMeas < MAX_POINTS ? m_nPntsMeas : MAX_POINTS;
     if (n < 1 || m_jobName[0] == '\0') {
         return false;
     }
@@ -576,7 +572,29 @@ bool SorDataC::storeResults()
         !station.restore(stationRecId)) {
         return false;
     }
-    bool bOk = recordAgainWithFinalOrientation();
+
+    struct AgainS {
+        SensorDataC* m_pReading;
+        FSMeasurementC m_previous;
+        FSMeasurementC m_record;
+    };
+    AgainS again[2 * MAX_POINTS];
+    int nAgain = 0;
+    for (int slot = 0; slot < n; ++slot) {
+        for (const int face : {MeasSetC::FIRST_FACE, MeasSetC::SECOND_FACE}) {
+            SensorDataC& reading = m_targData[slot].m_measSet.m_sensorData[face];
+            const double hz = setCircleDirection(*this, reading);
+            AgainS& entry = again[nAgain];
+            if (!reading.getRecId().isValid() || !entry.m_previous.restore(reading.getRecId()) ||
+                !fillMeasurement(slot, face, entry.m_record)) {
+                continue;
+            }
+            entry.m_pReading = &reading;
+            entry.m_record.setHz(hz);
+            setRecordHeader(entry.m_record, m_jobName, m_applId, sor::APPL_ID_ORIENTATION);
+            ++nAgain;
+        }
+    }
     FSOrientationResultC result;
     result.setValue2(static_cast<std::uint32_t>(n));
     result.setPtId(m_targData[0].m_targPnt.getPtId());
@@ -585,14 +603,33 @@ bool SorDataC::storeResults()
     result.setValue3(m_oriMean);
     result.setValue4(m_oriSigma);
     result.setFlag(0);
-    bOk = storeRecord(result, nullptr) && bOk;
-    for (int k = 0; k < n && k < MAX_POINTS; ++k) {
-        FSOriResidualC residual;
-        residual.setPtId(m_targData[k].m_targPnt.getPtId());
-        residual.setValue1(m_targData[k].m_residual.m_dHz);
-        residual.setValue2(m_targData[k].m_residual.m_dDist);
-        residual.setValue3(m_targData[k].m_residual.m_dHeight);
-        bOk = storeRecord(residual, nullptr) && bOk;
+    setRecordHeader(result, m_jobName, m_applId, sor::APPL_ID_ORIENTATION);
+    FSOriResidualC residuals[MAX_POINTS];
+    for (int k = 0; k < n; ++k) {
+        residuals[k].setPtId(m_targData[k].m_targPnt.getPtId());
+        residuals[k].setValue1(m_targData[k].m_residual.m_dHz);
+        residuals[k].setValue2(m_targData[k].m_residual.m_dDist);
+        residuals[k].setValue3(m_targData[k].m_residual.m_dHeight);
+        setRecordHeader(residuals[k], m_jobName, m_applId, sor::APPL_ID_ORIENTATION);
     }
-    return bOk;
+
+    std::vector<FSRecordC*> records;
+    for (int i = 0; i < nAgain; ++i) {
+        records.push_back(&again[i].m_record);
+    }
+    records.push_back(&result);
+    for (int k = 0; k < n; ++k) {
+        records.push_back(&residuals[k]);
+    }
+    if (!storeRecordsWhole(records)) {
+        if (o_pRefused != nullptr) {
+            *o_pRefused = true;
+        }
+        return false;
+    }
+    for (int i = 0; i < nAgain; ++i) {
+        again[i].m_previous.logDelete();
+        again[i].m_pReading->setRecId(again[i].m_record.getRecId());
+    }
+    return true;
 }

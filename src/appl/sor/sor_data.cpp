@@ -388,6 +388,49 @@ int SorDataC::getNumPntsFirstFace() const
         [](const MeasSetC& i_set) { return i_set.m_sensorData[MeasSetC::FIRST_FACE].isAnglesValid(); });
 }
 
+bool SorDataC::holdsRecordedSight() const
+{
+    for (int i = 0; i < m_nPntsMeasTotal && i < MAX_POINTS; ++i) {
+        // DIST's reading is none of the run's until REC takes it.
+        const bool bDist = m_beforeDistance.m_bPending && m_beforeDistance.m_nSlot == i;
+        const MeasSetC& set = bDist ? m_beforeDistance.m_measSet : m_targData[i].m_measSet;
+        if (set.m_sensorData[MeasSetC::FIRST_FACE].isAnglesValid() ||
+            set.m_sensorData[MeasSetC::SECOND_FACE].isAnglesValid()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+SorDataC::ReadingsS SorDataC::keepReadings() const
+{
+    ReadingsS kept;
+    if (isCurrentInList()) {
+        kept.m_nSlot = m_nCurrPnt - 1;
+        kept.m_measSet = m_targData[kept.m_nSlot].m_measSet;
+    }
+    kept.m_nPntsMeas = m_nPntsMeas;
+    kept.m_oriRunning = m_oriRunning;
+    kept.m_oriMean = m_oriMean;
+    kept.m_oriSigma = m_oriSigma;
+    kept.m_bsAzimuth = m_bsAzimuth;
+    kept.m_beforeDistance = m_beforeDistance;
+    return kept;
+}
+
+void SorDataC::restoreReadings(const ReadingsS& i_kept)
+{
+    if (i_kept.m_nSlot >= 0 && i_kept.m_nSlot < MAX_POINTS) {
+        m_targData[i_kept.m_nSlot].m_measSet = i_kept.m_measSet;
+    }
+    m_nPntsMeas = i_kept.m_nPntsMeas;
+    m_oriRunning = i_kept.m_oriRunning;
+    m_oriMean = i_kept.m_oriMean;
+    m_oriSigma = i_kept.m_oriSigma;
+    m_bsAzimuth = i_kept.m_bsAzimuth;
+    m_beforeDistance = i_kept.m_beforeDistance;
+}
+
 bool SorDataC::isRecordToInterface()
 {
     return readStatusValue(STA_RECORD_DESTINATION) != 0;

@@ -17,6 +17,7 @@
 #include "lib_mmi/wstring.h"
 
 class FSMeasurementC;
+class FSOriTargetC;
 struct RecordSightS;
 
 namespace sor {
@@ -221,6 +222,8 @@ public:
     int getNumPntsAveraged() const;
     int getNumPntsFirstFace() const;
     static bool isRecordToInterface();
+    // A target holds a reading REC took (DIST's alone is none).
+    bool holdsRecordedSight() const;
     void setOriStored(std::uint8_t i_value) { m_bOriStored = i_value; }
     std::uint8_t isOriStored() const { return m_bOriStored; }
     void setHzZeroPending(std::uint8_t i_value) { m_bHzZeroPending = i_value; }
@@ -248,10 +251,14 @@ public:
     double computeHzSetting() const;
     bool setOrientation();
     // Slot index from 0.
+    bool fillTargetPoint(int i_slot, FSOriTargetC& o_record) const;
     bool storeTargetPoint(int i_slot, FSAddressC* o_pRecId);
-    // The measurement record of a target's reading (slot index from 0):
-    // its Hz turned by the mean orientation of the targets measured.
+    // The measurement record of a target's reading (slot index from 0) as
+    // the interface line carries it: its Hz turned by the mean orientation
+    // of the targets measured.
     bool fillMeasurement(int i_slot, int i_reading, FSMeasurementC& o_record);
+    // The job's record of a reading before SET: the Hz the circle in force
+    // read.
     bool storeMeasurement(int i_slot, int i_reading, FSAddressC* o_pRecId);
     // Stores a filled measurement record in the job (record destination 0).
     bool storeFilledMeasurement(FSMeasurementC& io_record, FSAddressC* o_pRecId);
@@ -266,9 +273,11 @@ public:
     bool deleteMeasurement(int i_face);
     bool deleteFaceMeasurements();
     static bool findStationRecord(const WStringC& i_jobName, const WStringC& i_stationId, FSAddressC* o_pRecId);
-    bool storeResults();
-    // The run's recorded readings turned by its final mean orientation.
-    bool recordAgainWithFinalOrientation();
+    // The run's result and residuals, its recorded readings stored again
+    // turned by the final mean orientation, whole or not at all; o_pRefused
+    // tells a job that could not take them (box 6040 shown) from a run
+    // that has nothing to store.
+    bool storeResults(bool* o_pRefused = nullptr);
 
     std::uint8_t m_bHzZeroPending = 0;
     std::uint8_t m_bOriStored = 0;
@@ -293,11 +302,6 @@ public:
     WStringC m_srchPtId;
 
 private:
-    bool isCurrentInList() const { return m_nCurrPnt >= 1 && m_nCurrPnt <= m_nPntsMeasTotal; }
-    // The face the instrument reports.
-    static int currentFace();
-    template <class PredicateT>
-    int countPoints(PredicateT i_counts) const;
     // The current target as it was before DIST put its reading.
     struct BeforeDistanceS {
         bool m_bPending = false;
@@ -306,6 +310,31 @@ private:
         double m_oriRunning = HUGE_VAL;
         MeasSetC m_measSet;
     };
+
+public:
+    // What a reading changes in the run: the current target's readings, the
+    // count of targets measured, the orientations and DIST's reading.
+    struct ReadingsS {
+        int m_nSlot = -1;
+        MeasSetC m_measSet;
+        int m_nPntsMeas = 0;
+        double m_oriRunning = HUGE_VAL;
+        double m_oriMean = HUGE_VAL;
+        double m_oriSigma = HUGE_VAL;
+        double m_bsAzimuth = HUGE_VAL;
+        BeforeDistanceS m_beforeDistance;
+    };
+    // Kept before a reading, given back when the job refused to record it:
+    // the run is then as it was before the key.
+    ReadingsS keepReadings() const;
+    void restoreReadings(const ReadingsS& i_kept);
+
+private:
+    bool isCurrentInList() const { return m_nCurrPnt >= 1 && m_nCurrPnt <= m_nPntsMeasTotal; }
+    // The face the instrument reports.
+    static int currentFace();
+    template <class PredicateT>
+    int countPoints(PredicateT i_counts) const;
     BeforeDistanceS m_beforeDistance;
     // Header, index flag clear, store.
     bool storeRecord(FSRecordC& io_record, FSAddressC* o_pRecId) const;

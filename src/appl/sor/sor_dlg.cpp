@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "appl/com/com_circle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
@@ -27,28 +28,11 @@ constexpr std::int16_t ANGLE_KIND_PLAIN = 0;
 constexpr int INPUT_OPTION_NO_WILDCARD = 1;
 constexpr AdgetC::IdT ADG_BUSY = 21;
 
-double readOnce(std::uint16_t i_id, std::int16_t i_mode)
-{
-    double display = 0.0;
-    double value = HUGE_VAL;
-    return olmetGetSysDouble(i_id, i_mode, &display, &value) == RC_OK ? value : HUGE_VAL;
-}
-
 // The Hz as the operator counts it and as the instrument counts it: the
 // same turn both ways.
 double turnedByCounting(double i_hz)
 {
     return readStatusValue(STA_HZ_DIRECTION) == 1 ? sor::TWO_PI - i_hz : i_hz;
-}
-
-bool storeWithBox(FSRecordC& io_record)
-{
-    if (io_record.store()) {
-        return true;
-    }
-    ErrMsg6040C box;
-    box.runModal();
-    return false;
 }
 
 } // namespace
@@ -108,8 +92,7 @@ SorJp2DlgC::SorJp2DlgC(SorDataC* i_pSorData)
     for (SoftkeysAdgC::SoftkeyIdT id : {SK_RECORD_WITH_DISTANCE, SK_RECORD_ANGLE_ONLY, SK_EDM_SETTINGS, SK_HZ_ZERO}) {
         m_softkeys.addSoftkey(id, &m_dlgCmd);
     }
-    m_targetId.format("%s", SysTextS(SYS_ORIENTATION_ID).m_sz);
-    incrementPointId(m_targetId);
+    m_targetId = nextCircleTargetId();
     double display = 0.0;
     if (readMeasuredValue(SYS_HZ, READ_MODE_STORED, &display, &m_hz) && isSet(m_hz)) {
         m_hz = std::fmod(turnedByCounting(m_hz) + sor::TWO_PI, sor::TWO_PI);
@@ -186,63 +169,12 @@ bool SorJp2DlgC::record(bool i_bWithDistance)
 
 bool SorJp2DlgC::recordHzOrientation()
 {
-    const double instrumentHz = turnedByCounting(m_hz);
-    const SysTextS job(SYS_CURRENT_JOB);
-    const NarrowTextS targetId(m_targetId);
-    const std::int16_t face = readStatusValue(STA_FACE);
-    const auto header = [this, &job](FSRecordC& io_record) {
-        setRecordHeader(io_record, job.m_sz, m_pSorData->m_applId, sor::APPL_ID_ORIENTATION);
-    };
-
-    FSOriTargetC target;
-    header(target);
-    target.setPtId(targetId.m_sz);
-    target.setEast(HUGE_VAL);
-    target.setNorth(HUGE_VAL);
-    target.setHeight(HUGE_VAL);
-    if (!storeWithBox(target)) {
-        return false;
-    }
-
-    FSMeasurementC measurement;
-    header(measurement);
-    measurement.setPtId(targetId.m_sz);
-    measurement.setHz(instrumentHz);
-    const bool bDistance = isDistanceOfSight();
-    measurement.setIsDistanceAvailable(bDistance);
-    measurement.setV(readOnce(SYS_V, bDistance ? READ_MODE_PLAIN : READ_MODE_STORED));
-    measurement.setSlopeDist(bDistance ? readOnce(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL);
-    measurement.setReflectorHeight(m_reflHeight);
-    measurement.setMeasKind(0);
-    measurement.setCorrFlag173(readStatusValue(STA_COMPENSATOR) != 0);
-    measurement.setCorrFlag178(readStatusValue(STA_COMPENSATOR_DUAL) != 0);
-    measurement.setCorrFlag179(readStatusValue(STA_CORR_179) != 0);
-    measurement.setCorrFlag176(readStatusValue(STA_CORR_176) != 0);
-    measurement.setCorrFlag171(readStatusValue(STA_HZ_DIRECTION) == 0);
-    if (!measurement.store()) {
-        return false;
-    }
-
-    FSOrientationResultC result;
-    header(result);
-    result.setPtId(targetId.m_sz);
-    result.setHzOrientation(m_hz);
-    result.setFace(face == 0);
-    result.setValue2(1);
-    result.setValue3(HUGE_VAL);
-    result.setValue4(HUGE_VAL);
-    result.setFlag(1);
-    if (!storeWithBox(result)) {
-        return false;
-    }
-
-    clearDistance();
-    writeStatusValue(STA_FACE_OF_ORIENTATION, face);
-    QUARLO_ASSERT(olmetSetSysDouble(SYS_HZ, instrumentHz, 0) == RC_OK);
-    QUARLO_ASSERT(olmetSetSysString(SYS_ORIENTATION_ID, targetId.m_sz) == RC_OK);
-    QUARLO_ASSERT(olmetSetSysDouble(SYS_ORIENTATION, instrumentHz, 0) == RC_OK);
-    setSystemCoordinates(HUGE_VAL, HUGE_VAL, HUGE_VAL);
-    return true;
+    CircleSightS sight;
+    sight.m_applId = m_pSorData->m_applId;
+    sight.m_targetId = m_targetId;
+    sight.m_reflHeight = m_reflHeight;
+    sight.m_hz = turnedByCounting(m_hz);
+    return recordCircle(sight);
 }
 
 // --- backsight point entry ---------------------------------------------------------------

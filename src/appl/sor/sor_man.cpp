@@ -3,6 +3,7 @@
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_setupkeep.h"
 #include "appl/com/com_sysval.h"
 #include "appl/sor/sor_data.h"
 #include "lib_fld/fs_fbook.h"
@@ -191,6 +192,7 @@ bool SorManualDlgC::setOrientation()
     storeOrientationRecord(m_backsightId, m_hzToSet, ONE_POINT, m_pSorData->getFirstFace(), FLAG_MANUAL, m_offset,
                            HUGE_VAL, m_pSorData->m_jobName, m_pSorData->m_applId);
     m_pSorData->setOriStored(1);
+    SetUpKeeperC::noteSetUpStored();
     return true;
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "appl/com/com_circle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_ppm.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_setupkeep.h"
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
 #include "appl/sor/sor_dlg.h"
@@ -353,6 +355,7 @@ bool SorMeasureDlgC::addMeasurement()
     CorrFlagsC flags;
     flags.readFromSystem();
     m_pSorData->readSystemValues();
+    const SorDataC::ReadingsS before = m_pSorData->keepReadings();
     // The record's reading takes the place of DIST's, which the running
     // orientation must not count a second time.
     m_pSorData->withdrawDistanceReading();
@@ -362,11 +365,12 @@ bool SorMeasureDlgC::addMeasurement()
     if (SorDataC::isRecordToInterface()) {
         sendToInterface();
     } else if (!m_pSorData->recordCurrentMeasurement()) {
-        // The job has no record of this reading: no long beep, no next
-        // point, the storing-failed box instead.
+        // The job took none of it (its box was shown): no long beep, no
+        // next point, and the run as it was before the key.
         m_bRecordFailed = true;
-        ErrMsg6040C box;
-        box.runModal();
+        m_pSorData->restoreReadings(before);
+        m_orientation = m_pSorData->m_oriMean;
+        return false;
     }
     const bool bFacesAgree = checkFaces();
     if (!bFacesAgree) {
@@ -416,8 +420,17 @@ CommandC* SorMeasureDlgC::finish()
         return nop();
     }
     if (m_pSorData->getNumPntsAveraged() == 1) {
-        const bool bStored = m_pSorData->storeResults();
+        bool bRefused = false;
+        const bool bStored = m_pSorData->storeResults(&bRefused);
+        if (bRefused) {
+            // The job could not take the run (its box was shown): the circle
+            // stays as it was.
+            return nop();
+        }
         const bool bSet = m_pSorData->setOrientation();
+        if (bSet) {
+            SetUpKeeperC::noteSetUpStored();
+        }
         if (!bStored || !bSet) {
             return nop();
         }
@@ -460,6 +473,12 @@ CommandC* SorMeasureDlgC::quit()
 
 void SorMeasureDlgC::setHzZero()
 {
+    // The run's recorded sights were read on the circle in force: another
+    // circle under them would mix two in one orientation.
+    if (m_pSorData->holdsRecordedSight()) {
+        olmetBeepAlarm();
+        return;
+    }
     InfoMsg6500C question;
     if (question.runModal() != 1) {
         return;
@@ -471,12 +490,12 @@ void SorMeasureDlgC::setHzZero()
 
 void SorMeasureDlgC::setHz(double i_value)
 {
-    clearDistance();
-    if (olmetSetSysDouble(SYS_HZ, i_value, 0) != RC_OK) {
-        olmetBeepAlarm();
+    if (!setCircleOnSight(m_pSorData->m_applId, i_value)) {
         return;
     }
-    writeStatusValue(STA_FACE_OF_ORIENTATION, readStatusValue(STA_FACE));
-    const RcT rc = olmetSetSysDouble(SYS_ORIENTATION, i_value, 0);
-    QUARLO_ASSERT(RC_OK == rc);
+    // A distance DIST took was read on the circle before.
+    if (m_pSorData->withdrawDistanceReading()) {
+        m_orientation = m_pSorData->m_oriMean;
+    }
+    computeDifferences();
 }

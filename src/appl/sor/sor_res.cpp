@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "appl/com/com_leavekey.h"
+#include "appl/com/com_setupkeep.h"
 #include "appl/sor/sor_data.h"
 #include "appl/sor/sor_msg.h"
 #include "lib_mmi/busyadg.h"
@@ -115,8 +116,18 @@ void SorResultsDlgC::handleDlgCmd(CommandC*& io_rpCmd)
     case SK_SET: {
         BusyStateAdgC busy(ADG_BUSY);
         busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
-        const bool bStored = m_pSorData->storeResults();
+        bool bRefused = false;
+        const bool bStored = m_pSorData->storeResults(&bRefused);
+        if (bRefused) {
+            // The job could not take the run (its box was shown): the circle
+            // stays as it was.
+            answerNop(io_rpCmd);
+            return;
+        }
         const bool bSet = m_pSorData->setOrientation();
+        if (bSet) {
+            SetUpKeeperC::noteSetUpStored();
+        }
         if (bStored && bSet) {
             m_exitCode = EXIT_SET;
             return;

@@ -1,0 +1,48 @@
+// A circle set on a sight is recorded as an orientation run of its own: the
+// target without coordinates, the sight with the reading the circle gives
+// it, and a result of one target that names it. A PC that orients the
+// points by the last run before them then reads them on the circle set,
+// and the record layer, finding that run in force, names no earlier back
+// sight at the next point. Set orientation's Hz entry and every key that
+// sets the circle on the sight in view record through here.
+#pragma once
+
+#include <span>
+
+#include "lib_mmi/wstring.h"
+
+class FSRecordC;
+
+// Stores records a program writes itself and keeps in the current job
+// (whatever the record destination), whole or not at all: the job's room
+// for all of them is asked before the first goes in (refused: box 6040),
+// and a store that fails all the same takes back those stored before it
+// (box 6040). False when none is stored.
+bool storeRecordsWhole(std::span<FSRecordC* const> i_records);
+
+struct CircleSightS {
+    // The program that records (the records' application).
+    char m_applId = 0;
+    WStringC m_targetId;
+    double m_reflHeight = 0.0;
+    // The reading the circle shall give the sight, as the instrument
+    // counts (clockwise).
+    double m_hz = 0.0;
+};
+
+// The records of the sight, checked whole before the first goes in, then
+// the circle: 21 and 426 := the reading, 121 := the face the sight is
+// taken in, 72 := the target, 73 empty, 423 to 425 unset. A sight with a
+// distance of its own records it. False, nothing recorded and the circle
+// as it was, when the job cannot take the records (box 6040) or the
+// instrument refuses the reading (alarm).
+bool recordCircle(const CircleSightS& i_sight);
+
+// The id the Hz entry proposes and a key records under: the last
+// orientation target's (72) counted up.
+WStringC nextCircleTargetId();
+
+// A key sets the circle to i_hz on the sight in view (angles only: the
+// distance goes) and records it under nextCircleTargetId, with the
+// reflector height in force.
+bool setCircleOnSight(char i_applId, double i_hz);
