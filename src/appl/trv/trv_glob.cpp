@@ -694,6 +694,9 @@ void TrvGlobalC::standAsBeforeLastStn()
     }
     m_bIsStnOriented = false;
     clearHzCorr();
+    clearCycleHzCorrs();
+    // The observations of the deleted station are gone with it.
+    clearAllMeasRecIds();
     m_bIsStnOccupied = false;
     m_bIsStnFinished = true;
 }
