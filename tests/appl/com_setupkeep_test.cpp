@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "appl/com/com_func.h"
 #include "appl/com/com_setupkeep.h"
 #include "appl/com/com_sysval.h"
 #include "lib_fld/fs_fbook.h"
@@ -55,6 +56,12 @@ protected:
         setValue(425, 2229900.25);
         setValue(429, 410.5);
         ASSERT_EQ(RC_OK, olmetSetSysShort(121, 1));
+        // Its orientation: the back sight's name, code and place, and the
+        // azimuth set on it.
+        ASSERT_EQ(RC_OK, olmetSetSysString(72, "R"));
+        ASSERT_EQ(RC_OK, olmetSetSysString(73, "NAIL"));
+        ASSERT_EQ(RC_OK, setSystemCoordinates(5149700.5, 2229900.25, 410.5));
+        setValue(426, 0.0254);
     }
     // What a program writes as its own station.
     static void writeOwn(const char* i_pId, double i_e, double i_n, double i_h)
@@ -85,6 +92,10 @@ TEST_F(SetUpKeeperTest, TheSetUpFoundGoesBackPartByPart)
     setValue(424, 1.0);
     setValue(425, 2.0);
     setValue(429, 3.0);
+    ASSERT_EQ(RC_OK, olmetSetSysString(72, "B"));
+    ASSERT_EQ(RC_OK, olmetSetSysString(73, ""));
+    ASSERT_EQ(RC_OK, setSystemCoordinates(1.0, 2.0, 3.0));
+    setValue(426, 1.5);
     ASSERT_EQ(RC_OK, keeper.giveBack(SetUpKeeperC::PART_STATION));
     EXPECT_EQ("Q", std::string(SysTextS(912).m_sz));
     EXPECT_EQ("PEG", std::string(SysTextS(71).m_sz));
@@ -99,6 +110,17 @@ TEST_F(SetUpKeeperTest, TheSetUpFoundGoesBackPartByPart)
     EXPECT_EQ(5149700.5, sysValue(424));
     EXPECT_EQ(2229900.25, sysValue(425));
     EXPECT_EQ(410.5, sysValue(429));
+    // The orientation that names the back sight goes with it.
+    EXPECT_EQ("R", std::string(SysTextS(72).m_sz));
+    EXPECT_EQ("NAIL", std::string(SysTextS(73).m_sz));
+    double e = 0.0;
+    double n = 0.0;
+    double h = 0.0;
+    getSystemCoordinates(&e, &n, &h);
+    EXPECT_EQ(5149700.5, e);
+    EXPECT_EQ(2229900.25, n);
+    EXPECT_EQ(410.5, h);
+    EXPECT_EQ(0.0254, sysValue(426));
     EXPECT_EQ(1, face()) << "the face goes back only with the circle";
 
     keeper.forgetFound();
@@ -192,6 +214,15 @@ TEST_F(SetUpKeeperTest, TheCircleTurnedSinceTheSetUpWasKeptGoesBackWithItsFace)
     keeper.giveCircleBack();
     const double want = std::fmod(0.05 + 0.1 - 6.2 + 2.0 * std::numbers::pi, 2.0 * std::numbers::pi);
     EXPECT_NEAR(want, sysValue(21), 1e-12);
+
+    // Not turned since it was kept: the reading is left alone (a set-up made
+    // since set it), the face goes back.
+    keeper.keepFound();
+    setValue(21, 4.0);
+    ASSERT_EQ(RC_OK, olmetSetSysShort(121, 0));
+    keeper.giveCircleBack();
+    EXPECT_EQ(4.0, sysValue(21));
+    EXPECT_EQ(1, face());
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "appl/com/com_func.h"
 #include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_glob.h"
@@ -460,7 +461,8 @@ protected:
         m_pGlob->m_sCurrTrvNr = 0;
     }
 
-    static void storeStation(std::int16_t i_sStnNo, const PointS& i_stn, const char* i_pForeSgtId, double i_dstHi)
+    static void storeStation(std::int16_t i_sStnNo, const PointS& i_stn, const char* i_pForeSgtId, double i_dstHi,
+                             const char* i_pBkSgtId = "")
     {
         FSTrvStationInfoC stn;
         stn.clear();
@@ -469,6 +471,7 @@ protected:
         stn.setStnNo(i_sStnNo);
         stn.setStnId(i_stn.id);
         stn.setForeSgtId(i_pForeSgtId);
+        stn.setBkSgtId(i_pBkSgtId);
         stn.setStnEast(i_stn.e);
         stn.setStnNorth(i_stn.n);
         stn.setStnHeight(i_stn.h);
@@ -929,16 +932,28 @@ TEST_F(TrvEndTest, StartAfterASetUpInTheStartDialogPutsTheTraversesStationBack)
     EXPECT_EQ(1.7, sysValue(88));
 
     // With S1 occupied (its record's height 1.6), a set station on Q, then
-    // START: S1 with its own height, and occupied since.
+    // START: S1 with its own height. Left before the surveyor occupies it
+    // again or records a sight on it, Q's set-up (height included) stands.
     storeStation(1, S1, S2.id, 1.6);
     writeStation(S1);
     m_pGlob->m_bIsStnOccupied = true;
     m_pGlob->m_sCurrStnNr = 1;
+    m_pGlob->noteStnOccupied();
     setStationOn(Q, 1.8);
     m_pGlob->takeSetUpAtStart();
     expectStation(S1, "");
     EXPECT_EQ(1.6, sysValue(88));
-    // Left mid-station: the occupied station is in force and stays.
+    m_pGlob->exit();
+    expectStation(Q, "SST");
+    EXPECT_EQ(1.8, sysValue(88));
+
+    // The same, and a sight recorded on S1 after START: the occupied station
+    // is in force and stays.
+    writeStation(S1);
+    m_pGlob->noteStnOccupied();
+    setStationOn(Q, 1.8);
+    m_pGlob->takeSetUpAtStart();
+    m_pGlob->noteStnOccupied();
     m_pGlob->exit();
     expectStation(S1, "");
     EXPECT_EQ(1.6, sysValue(88));
@@ -1023,3 +1038,303 @@ TEST_F(TrvEndTest, AStationIsStoredWhereTheInstrumentOrTheJobHasIt)
     }
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
+
+namespace {
+
+// What the traverse puts in force around a set-up made since it last wrote
+// its station, a take-over, its orientation on the back sight and a deleted
+// station.
+class TrvSetUpSinceTest : public TrvEndTest {
+protected:
+    static std::string text(std::uint16_t i_id) { return SysTextS(i_id).m_sz; }
+    static std::int16_t face()
+    {
+        std::int16_t value = -1;
+        EXPECT_EQ(RC_OK, olmetGetSysShort(121, &value));
+        return value;
+    }
+    // Set orientation from the start dialog: the back sight named with its
+    // place, the circle set in face II, 426 the azimuth; it tells the keeper.
+    static void setOrientationOn(const PointS& i_bkSgt, double i_angHz)
+    {
+        ASSERT_EQ(RC_OK, olmetSetSysString(72, i_bkSgt.id));
+        ASSERT_EQ(RC_OK, olmetSetSysString(73, "ORI"));
+        ASSERT_EQ(RC_OK, setSystemCoordinates(i_bkSgt.e, i_bkSgt.n, i_bkSgt.h));
+        ASSERT_EQ(0, SPL_SetSysValue(424, i_bkSgt.e, false));
+        ASSERT_EQ(0, SPL_SetSysValue(425, i_bkSgt.n, false));
+        ASSERT_EQ(0, SPL_SetSysValue(429, i_bkSgt.h, false));
+        ASSERT_EQ(0, SPL_SetSysValue(426, i_angHz, false));
+        ASSERT_EQ(0, SPL_SetSysValue(21, i_angHz, false));
+        ASSERT_EQ(RC_OK, olmetSetSysShort(121, 1));
+        SetUpKeeperC::noteSetUpStored();
+    }
+    static void expectOrientation(const PointS& i_bkSgt, const char* i_pCode, double i_angOri)
+    {
+        EXPECT_EQ(i_bkSgt.id, text(72));
+        EXPECT_EQ(i_pCode, text(73));
+        double e = 0.0;
+        double n = 0.0;
+        double h = 0.0;
+        getSystemCoordinates(&e, &n, &h);
+        EXPECT_EQ(i_bkSgt.e, e);
+        EXPECT_EQ(i_bkSgt.n, n);
+        EXPECT_EQ(i_bkSgt.h, h);
+        expectBackSight(i_bkSgt);
+        EXPECT_NEAR(i_angOri, sysValue(426), 1e-12);
+    }
+    static double azimuth(const PointS& i_from, const PointS& i_to)
+    {
+        double az = std::atan2(i_to.e - i_from.e, i_to.n - i_from.n);
+        trvNormAngle(&az);
+        return az;
+    }
+    // Station S occupied now as Occupy leaves it (its record, 912 naming it
+    // with its back sight in 424 to 429), the current station.
+    void occupy(std::int16_t i_sStnNo, const PointS& i_stn, const PointS& i_bkSgt, const char* i_pForeSgt,
+                double i_dstHi)
+    {
+        storeStation(i_sStnNo, i_stn, i_pForeSgt, i_dstHi, i_bkSgt.id);
+        ASSERT_TRUE(m_pGlob->extractStn(m_pGlob->m_fsCurrStn, m_pGlob->m_recIdCurrStn, 0, i_sStnNo));
+        m_pGlob->m_sCurrStnNr = i_sStnNo;
+        writeStation(i_stn);
+        FSPointDataC sight;
+        sight.setEast(i_bkSgt.e);
+        sight.setNorth(i_bkSgt.n);
+        sight.setHeight(i_bkSgt.h);
+        ASSERT_EQ(RC_OK, m_pGlob->setBkSgtCoords(sight));
+        ASSERT_EQ(0, SPL_SetSysValue(88, i_dstHi, false));
+        m_pGlob->m_bIsStnOccupied = true;
+        m_pGlob->m_bIsStnFinished = false;
+        m_pGlob->noteStnOccupied();
+    }
+    // A traverse from A on its back sight B, defined now.
+    void defineTrv()
+    {
+        FSTrvInformationC trv;
+        ASSERT_TRUE(trv.restore(m_pGlob->m_recIdCurrTrv = newestTrv()));
+        FSPointDataC first;
+        first.setPtId(A.id);
+        first.setEast(A.e);
+        first.setNorth(A.n);
+        first.setHeight(A.h);
+        FSPointDataC sight;
+        sight.setPtId(B.id);
+        sight.setEast(B.e);
+        sight.setNorth(B.n);
+        sight.setHeight(B.h);
+        trv.setFstStnPt(first);
+        trv.setFstStnCrdValid(true);
+        trv.setBkSgtPt(sight);
+        trv.setBkSgtCrdValid(true);
+        trv.setJobName(JOB);
+        ASSERT_TRUE(trv.store());
+        m_pGlob->m_recIdCurrTrv = trv.getRecId();
+        m_pGlob->keepSetUpAtSettings(true);
+        writeStation(A);
+        ASSERT_EQ(RC_OK, m_pGlob->setBkSgtCoords(sight));
+        m_pGlob->m_bIsTrvDefined = true;
+    }
+    static FSAddressC newestTrv()
+    {
+        FSTrvInformationIteratorC it;
+        it.start(JOB, true);
+        return it.current();
+    }
+    static constexpr PointS B = {"B", 900.0, 1900.0, 51.0};
+    static constexpr PointS Q = {"Q", 905.0, 1705.0, 49.5};
+};
+
+TEST_F(TrvSetUpSinceTest, TheEndGivesBackASetUpMadeBeforeStartOrATakeOver)
+{
+    // A set station on Q, START, the measuring page oriented the circle on
+    // the occupied station's back sight, and left before a sight: Q's
+    // station, height and back sight, its circle and face.
+    setEarlier();
+    defineTrv();
+    occupy(0, A, B, S1.id, 1.5);
+    setStationOn(Q, 1.8);
+    ASSERT_EQ(RC_OK, olmetSetSysShort(121, 1));
+    ASSERT_EQ(RC_OK, olmetSetSysString(72, "QB"));
+    ASSERT_EQ(0, SPL_SetSysValue(21, 0.4, false));
+    m_pGlob->takeSetUpAtStart();
+    expectStation(A, "");
+    EXPECT_EQ(1.5, sysValue(88));
+    ASSERT_TRUE(m_pGlob->setHzToBkSgtAzimuth());
+    EXPECT_EQ(0, face());
+    ASSERT_EQ(0, SPL_SetSysValue(21, azimuth(A, B) + 0.25, false));
+    m_pGlob->exit();
+    expectStation(Q, "SST");
+    EXPECT_EQ(1.8, sysValue(88));
+    EXPECT_EQ("QB", text(72));
+    EXPECT_EQ(1, face());
+    EXPECT_NEAR(0.4 + 0.25, sysValue(21), 1e-9) << "the circle turned back by what the traverse turned it";
+
+    // A take-over after a set station on Q in another program: Q stands
+    // after the end; occupied (Occupy taken) the last station comes back.
+    for (const bool bOccupy : {false, true}) {
+        SCOPED_TRACE(bOccupy ? "Occupy taken after the take-over" : "left after the take-over");
+        TrvGlobalC::deleteInstance();
+        m_pGlob = TrvGlobalC::getInstance();
+        ASSERT_NE(nullptr, m_pGlob);
+        std::strcpy(m_pGlob->m_strJobName, JOB);
+        m_pGlob->m_sCurrTrvNr = 0;
+        storeReduced(0, S1);
+        setStationOn(Q, 1.8);
+        m_pGlob->keepSetUpAtSettings(false);
+        m_pGlob->m_bIsTrvDefined = true;
+        m_pGlob->m_recIdCurrTrv = newestTrv();
+        ASSERT_TRUE(m_pGlob->resumeStation());
+        expectStation(S1, "");
+        if (bOccupy) {
+            m_pGlob->noteStnOccupied();
+        }
+        m_pGlob->exit();
+        if (bOccupy) {
+            expectStation(A, "");
+            EXPECT_EQ(1.5, sysValue(88));
+        } else {
+            expectStation(Q, "SST");
+            EXPECT_EQ(1.8, sysValue(88));
+        }
+        FSTrvMeasC reduced;
+        FSAddressC address;
+        ASSERT_TRUE(m_pGlob->findStnAdjResult(0, 0, S1.id, reduced, address));
+        ASSERT_TRUE(reduced.logDelete());
+    }
+
+    // A set orientation alone in the start dialog over an occupied station,
+    // without START: it stands, face II included.
+    TrvGlobalC::deleteInstance();
+    m_pGlob = TrvGlobalC::getInstance();
+    ASSERT_NE(nullptr, m_pGlob);
+    std::strcpy(m_pGlob->m_strJobName, JOB);
+    m_pGlob->m_sCurrTrvNr = 0;
+    setEarlier();
+    defineTrv();
+    occupy(0, A, B, S1.id, 1.5);
+    ASSERT_TRUE(m_pGlob->setHzToBkSgtAzimuth());
+    setOrientationOn(S1, 0.7);
+    m_pGlob->exit();
+    expectStation(A, "");
+    expectOrientation(S1, "ORI", 0.7);
+    EXPECT_EQ(1, face());
+    EXPECT_EQ(0.7, sysValue(21));
+    // With START, then left: the same.
+    writeStation(A);
+    m_pGlob->noteStnOccupied();
+    setOrientationOn(S1, 0.9);
+    m_pGlob->takeSetUpAtStart();
+    m_pGlob->exit();
+    expectOrientation(S1, "ORI", 0.9);
+    EXPECT_EQ(1, face());
+    EXPECT_EQ(0.9, sysValue(21));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvSetUpSinceTest, TheOrientationOnTheBackSightNamesItAndGoesBackWithTheSetUpFound)
+{
+    setEarlier();
+    ASSERT_EQ(RC_OK, olmetSetSysString(72, "JOB1"));
+    ASSERT_EQ(RC_OK, olmetSetSysString(73, "OLD"));
+    ASSERT_EQ(RC_OK, setSystemCoordinates(HUGE_VAL, HUGE_VAL, HUGE_VAL));
+    ASSERT_EQ(0, SPL_SetSysValue(426, 2.5, false));
+    defineTrv();
+    occupy(0, A, B, S1.id, 1.5);
+    const FSTrvStationInfoC stn = m_pGlob->m_fsCurrStn;
+    ASSERT_TRUE(m_pGlob->setHzToBkSgtAzimuth());
+    expectOrientation(B, "", azimuth(A, B));
+    EXPECT_NEAR(azimuth(A, B), sysValue(21), 1e-12);
+
+    // Left with the station occupied (another instrument height than the
+    // set-up found): the traverse's orientation stays with its station.
+    m_pGlob->exit();
+    expectStation(A, "");
+    EXPECT_EQ(B.id, text(72));
+
+    // Nothing occupied since it was kept: the found orientation's name goes
+    // back with its back sight.
+    TrvGlobalC::deleteInstance();
+    m_pGlob = TrvGlobalC::getInstance();
+    ASSERT_NE(nullptr, m_pGlob);
+    std::strcpy(m_pGlob->m_strJobName, JOB);
+    m_pGlob->m_sCurrTrvNr = 0;
+    setEarlier();
+    ASSERT_EQ(RC_OK, olmetSetSysString(72, "JOB1"));
+    ASSERT_EQ(RC_OK, olmetSetSysString(73, "OLD"));
+    ASSERT_EQ(0, SPL_SetSysValue(426, 2.5, false));
+    defineTrv();
+    m_pGlob->m_fsCurrStn = stn;
+    m_pGlob->m_sCurrStnNr = 0;
+    ASSERT_TRUE(m_pGlob->setHzToBkSgtAzimuth());
+    m_pGlob->exit();
+    expectStation(SENTINEL, "KERB");
+    EXPECT_EQ("JOB1", text(72));
+    EXPECT_EQ("OLD", text(73));
+    EXPECT_EQ(2.5, sysValue(426));
+    expectBackSight(SENTINEL);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvSetUpSinceTest, ADeletedStationPutsBackWhatItWasOccupiedUnder)
+{
+    setEarlier();
+    defineTrv();
+    // A ended (S1 its reduced fore sight), S1 occupied and oriented, then
+    // deleted: S1 again as the station end left it, A its back sight.
+    occupy(0, A, B, S1.id, 1.5);
+    storeReduced(0, S1);
+    occupy(1, S1, A, S2.id, 1.6);
+    m_pGlob->m_bIsStnOriented = true;
+    m_pGlob->m_angHzCorr = 0.3;
+    const auto deleteLast = [this](std::int16_t i_sStnNo) {
+        FSTrvStationInfoC stn;
+        FSAddressC address;
+        ASSERT_TRUE(m_pGlob->extractStn(stn, address, 0, i_sStnNo));
+        ASSERT_TRUE(stn.logDelete());
+        m_pGlob->standAsBeforeLastStn();
+    };
+    deleteLast(1);
+    expectStation(S1, "");
+    expectBackSight(A);
+    EXPECT_EQ(A.id, text(72));
+    EXPECT_EQ("", text(73));
+    EXPECT_EQ(1.6, sysValue(88)) << "the next Occupy asks for it";
+    EXPECT_FALSE(m_pGlob->m_bIsStnOriented);
+    EXPECT_EQ(0.0, m_pGlob->m_angHzCorr);
+    EXPECT_FALSE(m_pGlob->m_bIsStnOccupied);
+    EXPECT_TRUE(m_pGlob->m_bIsStnFinished);
+    FSPointDataC place;
+    EXPECT_TRUE(m_pGlob->findStationPlace(S1.id, nullptr, place)) << "S1 can be occupied again";
+    EXPECT_EQ(S1.e, place.getEast());
+
+    // The first station deleted (its fore sight reduced and in force): the
+    // first station and back sight as the settings wrote them, and the end
+    // gives back the set-up found.
+    deleteLast(0);
+    expectStation(A, "");
+    expectBackSight(B);
+    EXPECT_EQ(B.id, text(72));
+    EXPECT_EQ(1.6, sysValue(88));
+    m_pGlob->exit();
+    expectStation(SENTINEL, "KERB");
+    expectBackSight(SENTINEL);
+    EXPECT_EQ(1.4, sysValue(88));
+
+    // A last station not ended remains (the first): it, with the traverse's
+    // back sight.
+    TrvGlobalC::deleteInstance();
+    m_pGlob = TrvGlobalC::getInstance();
+    ASSERT_NE(nullptr, m_pGlob);
+    std::strcpy(m_pGlob->m_strJobName, JOB);
+    m_pGlob->m_sCurrTrvNr = 0;
+    defineTrv();
+    occupy(0, A, B, S2.id, 1.5);
+    writeStation(S2);
+    m_pGlob->standAsBeforeLastStn();
+    expectStation(A, "");
+    expectBackSight(B);
+    EXPECT_EQ(B.id, text(72));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+} // namespace

@@ -515,7 +515,9 @@ TEST_F(TrvMeasureTest, AStationEndedStaysInForceWhenTheTraverseIsLeftAndGoesOnWh
     EXPECT_DOUBLE_EQ(1800.0, boxtest::sysValue(425));
     EXPECT_DOUBLE_EQ(52.0, boxtest::sysValue(429));
 
-    // Left: back on A, where the job has it, with its instrument height.
+    // Left before a station is occupied or a sight recorded: the take-over
+    // occupied nothing, and the set-up it found (the zeroed values standing
+    // for another program's) comes back whole.
     ASSERT_EQ(0, SPL_SetSysValue(88, 1.4, false));
     press(OS_KEY_ESC);
     press(OS_KEY_ESC);
@@ -523,13 +525,11 @@ TEST_F(TrvMeasureTest, AStationEndedStaysInForceWhenTheTraverseIsLeftAndGoesOnWh
         press(OS_KEY_F1);
     }
     ASSERT_NE(static_cast<ApplicationC*>(m_pAppl), YantelC::getInstance()->getActiveAppl());
-    EXPECT_DOUBLE_EQ(1000.0, boxtest::sysValue(84));
-    EXPECT_DOUBLE_EQ(1800.0, boxtest::sysValue(85));
-    EXPECT_DOUBLE_EQ(52.0, boxtest::sysValue(86));
-    EXPECT_EQ("1", std::string(SysTextS(912).m_sz));
-    EXPECT_EQ("", std::string(SysTextS(71).m_sz));
-    EXPECT_DOUBLE_EQ(1.55, boxtest::sysValue(88));
-    EXPECT_DOUBLE_EQ(1000.0, boxtest::sysValue(424)) << "the back sight stays";
+    for (const std::uint16_t id : {84, 85, 86, 424, 425, 429}) {
+        EXPECT_EQ(0.0, boxtest::sysValue(id)) << id;
+    }
+    EXPECT_EQ("3", std::string(SysTextS(912).m_sz));
+    EXPECT_DOUBLE_EQ(1.55, boxtest::sysValue(88)) << "the height found at the take-over";
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 

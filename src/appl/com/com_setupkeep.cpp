@@ -103,6 +103,10 @@ RcT SetUpKeeperC::giveBack(unsigned i_parts) const
         rc = firstOf(rc, writeDouble(SYS_BACKSIGHT_EAST, g.m_dBkSgtEast));
         rc = firstOf(rc, writeDouble(SYS_BACKSIGHT_NORTH, g.m_dBkSgtNorth));
         rc = firstOf(rc, writeDouble(SYS_BACKSIGHT_HEIGHT, g.m_dBkSgtHeight));
+        rc = firstOf(rc, writeTextValue(SYS_ORIENTATION_ID, g.m_strOriId));
+        rc = firstOf(rc, writeTextValue(SYS_ORIENTATION_CODE, g.m_strOriCode));
+        rc = firstOf(rc, setSystemCoordinates(g.m_dOriTargetEast, g.m_dOriTargetNorth, g.m_dOriTargetHeight));
+        rc = firstOf(rc, writeDouble(SYS_ORIENTATION, g.m_angOrientation));
     }
     return rc;
 }
@@ -152,7 +156,7 @@ void SetUpKeeperC::noteCircleSet(double i_angBefore, double i_angSet)
 void SetUpKeeperC::giveCircleBack()
 {
     const double angNow = readStored(SYS_HZ);
-    if (isSet(angNow) && isSet(m_angCircleTurn)) {
+    if (m_bCircleTurned && isSet(angNow) && isSet(m_angCircleTurn)) {
         constexpr double FULL_CIRCLE = 2.0 * std::numbers::pi;
         double angBack = std::fmod(angNow + m_angCircleTurn, FULL_CIRCLE);
         if (angBack < 0.0) {

@@ -47,7 +47,8 @@ public:
         double m_dOriTargetHeight = HUGE_VAL;
     };
     // What giveBack writes: the station (912, 71, 84 to 86), the instrument
-    // height (88), the back sight (424, 425, 429).
+    // height (88), the back sight (424, 425, 429) with the orientation that
+    // names it (72, 73, its coordinates and 426).
     enum PartT : unsigned {
         PART_STATION = 1U,
         PART_INSTR_HEIGHT = 2U,
@@ -91,11 +92,16 @@ public:
     // a reading that was unset makes the turn unknown.
     void noteCircleSet(double i_angBefore, double i_angSet);
     bool isCircleTurned() const { return m_bCircleTurned; }
-    // 21 := the reading now + the turn, then 121 := G's face.
+    // 21 := the reading now + the turn (when the program turned it), then
+    // 121 := G's face.
     void giveCircleBack();
 
     // Set station, free station and height transfer call this right after
-    // they stored a station record of their own set-up.
+    // they stored a station record of their own set-up, set orientation
+    // each time it has set the circle. What that set-up left in force
+    // (station, back sight, circle, face) is then no program's to write
+    // over: a program's own station is no longer in force, and what it keeps
+    // as found is read from the values when it next writes its station.
     static void noteSetUpStored();
     // How many such records were stored since the software started.
     static std::uint32_t setUpStores() { return s_uSetUpStores; }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
@@ -402,7 +403,9 @@ void TrvGlobalC::takeSetUpAtStart()
     FSTrvStationInfoC occupied;
     const bool bOccupied =
         m_bIsStnOccupied && findStationInfo(m_strJobName, m_sCurrTrvNr, m_sCurrStnNr, occupied);
-    m_bOccupiedSinceKept = bOccupied;
+    // The set-up just made is what the surveyor stands on until a station is
+    // occupied again or a sight recorded on it.
+    m_bOccupiedSinceKept = false;
     FSPointDataC stn;
     stn.setPtId(m_setUpKeeper.writtenStnId());
     stn.setEast(m_setUpKeeper.writtenEast());
@@ -507,7 +510,21 @@ bool TrvGlobalC::setHzToBkSgtAzimuth()
     // taken on this one.
     const RcT rcFace = olmetSetSysShort(STA_FACE_OF_ORIENTATION, 0);
     QUARLO_ASSERT(RC_OK == rcFace);
+    nameBkSgt(m_fsCurrStn.getBkSgtId());
+    const RcT rcOri = olmetSetSysDouble(SYS_ORIENTATION, angAzimuth, 0);
+    QUARLO_ASSERT(RC_NOT_IMPL != rcOri);
     return true;
+}
+
+void TrvGlobalC::nameBkSgt(const char* i_pBkSgtId)
+{
+    const RcT rcId = writeTextValue(SYS_ORIENTATION_ID, i_pBkSgtId != nullptr ? i_pBkSgtId : "");
+    const RcT rcCode = writeTextValue(SYS_ORIENTATION_CODE, "");
+    QUARLO_ASSERT(RC_OK == rcId && RC_OK == rcCode);
+    FSPointDataC bkSgt;
+    if (getBkSgtCoords(bkSgt) == RC_OK) {
+        setSystemCoordinates(bkSgt.getEast(), bkSgt.getNorth(), bkSgt.getHeight());
+    }
 }
 
 bool TrvGlobalC::findLastStn(FSTrvStationInfoC& o_stn, FSTrvMeasC& o_foreSgt, bool& o_bEnded) const
@@ -534,8 +551,11 @@ void TrvGlobalC::giveSetUpBack()
         return;
     }
     if (!m_bOccupiedSinceKept) {
-        // Only bookkeeping for Occupy was written over the set-up found.
-        m_setUpKeeper.giveBack(SetUpKeeperC::PART_STATION | SetUpKeeperC::PART_BACKSIGHT);
+        // Only bookkeeping for Occupy, or a station nobody stood on since,
+        // was written over the set-up found: it comes back whole.
+        m_setUpKeeper.giveBack(SetUpKeeperC::PART_STATION | SetUpKeeperC::PART_INSTR_HEIGHT |
+                               SetUpKeeperC::PART_BACKSIGHT);
+        m_setUpKeeper.giveCircleBack();
         return;
     }
     FSTrvStationInfoC last;
@@ -549,6 +569,8 @@ void TrvGlobalC::giveSetUpBack()
             m_setUpKeeper.isFoundKept() &&
             std::fabs(readStored(SYS_INSTRUMENT_HEIGHT) - m_setUpKeeper.found().m_dstInstrHeight) <= 0.00005) {
             m_setUpKeeper.giveCircleBack();
+            // The orientation naming the back sight goes with its circle.
+            m_setUpKeeper.giveBack(SetUpKeeperC::PART_BACKSIGHT);
         }
         return;
     }
@@ -596,7 +618,14 @@ bool TrvGlobalC::resumeStation()
     if (!findLastStn(last, foreSgt, bEnded)) {
         return false;
     }
-    noteStnOccupied();
+    const char* pBkSgtId = nullptr;
+    standOnLastStn(last, foreSgt, bEnded, true, pBkSgtId);
+    return true;
+}
+
+void TrvGlobalC::standOnLastStn(const FSTrvStationInfoC& i_last, const FSTrvMeasC& i_foreSgt, bool i_bEnded,
+                                bool i_bWithHeight, const char*& o_pBkSgtId)
+{
     const auto pointOf = [](const char* i_pId, double i_dEast, double i_dNorth, double i_dHeight) {
         FSPointDataC point;
         point.setPtId(i_pId);
@@ -605,24 +634,71 @@ bool TrvGlobalC::resumeStation()
         point.setHeight(i_dHeight);
         return point;
     };
+    const auto stand = [&](const FSPointDataC& i_stn) {
+        return i_bWithHeight ? setStationWithHeight(i_stn, i_last.getInstrHeight()) : setStation(i_stn);
+    };
     const FSPointDataC lastStn =
-        pointOf(last.getStnId(), last.getStnEast(), last.getStnNorth(), last.getStnHeight());
-    if (bEnded) {
-        if (setStationWithHeight(pointOf(foreSgt.getPtId(), foreSgt.getEast(), foreSgt.getNorth(),
-                                         foreSgt.getHeight()),
-                                 last.getInstrHeight()) == RC_OK) {
+        pointOf(i_last.getStnId(), i_last.getStnEast(), i_last.getStnNorth(), i_last.getStnHeight());
+    if (i_bEnded) {
+        o_pBkSgtId = i_last.getStnId();
+        if (stand(pointOf(i_foreSgt.getPtId(), i_foreSgt.getEast(), i_foreSgt.getNorth(), i_foreSgt.getHeight())) ==
+            RC_OK) {
             setBkSgtCoords(lastStn);
         }
-        return true;
+        return;
     }
-    if (setStationWithHeight(lastStn, last.getInstrHeight()) != RC_OK || last.getStnNo() == 0) {
-        return true;
+    o_pBkSgtId = i_last.getBkSgtId();
+    if (stand(lastStn) != RC_OK) {
+        return;
+    }
+    if (i_last.getStnNo() == 0) {
+        // The traverse's own back sight, as its settings wrote it.
+        const std::unique_ptr<FSTrvInformationC> pTrv(new FSTrvInformationC());
+        if (pTrv != nullptr && pTrv->restore(m_recIdCurrTrv)) {
+            setBkSgtCoords(pTrv->isBkSgtCrdValid() ? pTrv->getBkSgtPt() : FSPointDataC());
+        }
+        return;
     }
     FSTrvStationInfoC before;
-    if (findStationInfo(m_strJobName, m_sCurrTrvNr, static_cast<std::int16_t>(last.getStnNo() - 1), before)) {
+    if (findStationInfo(m_strJobName, m_sCurrTrvNr, static_cast<std::int16_t>(i_last.getStnNo() - 1), before)) {
         setBkSgtCoords(pointOf(before.getStnId(), before.getStnEast(), before.getStnNorth(), before.getStnHeight()));
     }
-    return true;
+}
+
+void TrvGlobalC::standAsBeforeLastStn()
+{
+    FSTrvStationInfoC last;
+    FSTrvMeasC foreSgt;
+    bool bEnded = false;
+    if (findLastStn(last, foreSgt, bEnded)) {
+        const char* pBkSgtId = nullptr;
+        standOnLastStn(last, foreSgt, bEnded, false, pBkSgtId);
+        nameBkSgt(pBkSgtId);
+    } else {
+        // No station left: where the settings put the traverse, and the end
+        // gives back what it found as for a traverse with nothing occupied.
+        const std::unique_ptr<FSTrvInformationC> pTrv(new FSTrvInformationC());
+        if (pTrv != nullptr && m_bIsTrvDefined && pTrv->restore(m_recIdCurrTrv)) {
+            FSPointDataC first = pTrv->getFstStnPt();
+            if (!pTrv->isFstStnCrdValid()) {
+                FSPointDataC unknown;
+                unknown.setPtId(first.getPtId());
+                first = unknown;
+            }
+            if (setStation(first) == RC_OK) {
+                setBkSgtCoords(pTrv->isBkSgtCrdValid() ? pTrv->getBkSgtPt() : FSPointDataC());
+                nameBkSgt(pTrv->getBkSgtPt().getPtId());
+            }
+        }
+        m_bOccupiedSinceKept = false;
+    }
+    m_bIsStnOriented = false;
+    clearHzCorr();
+    clearCycleHzCorrs();
+    // The observations of the deleted station are gone with it.
+    clearAllMeasRecIds();
+    m_bIsStnOccupied = false;
+    m_bIsStnFinished = true;
 }
 
 void TrvGlobalC::setReflHeight(double i_dstHeight)

@@ -48,9 +48,11 @@ public:
     void init();
     // The program ends (the exit question, ESC with YES, the stop). With its
     // own station no longer in force (another station in 912 or 84 to 86,
-    // or a set-up program stored a station record since) nothing is
-    // written. In force and no station occupied since the set-up found was
-    // kept: the station and back sight found are written back. In force
+    // or a set-up program stored a station record or set the circle since)
+    // nothing is written. In force and no station occupied since the set-up
+    // found was kept: that set-up is written back whole (station, instrument
+    // height, back sight and the orientation naming it, the circle the
+    // traverse turned and the face it was set in). In force
     // with a station occupied: an ended last station L is the station again
     // (its fixed point when the job has one, else its stored coordinates,
     // its id with no code, its instrument height), since the station end
@@ -69,9 +71,20 @@ public:
     // there (or anywhere) since the traverse last wrote its station becomes
     // the one found, and the traverse's station is written back (912, no
     // code, 84 to 86; with a station occupied 88 its instrument height).
+    // Writing it back occupies nothing: left before the surveyor occupies a
+    // station or records a sight on it, the set-up made there comes back.
     void takeSetUpAtStart();
-    // A station of the traverse was occupied, by Occupy or a take-over.
+    // The surveyor occupied a station of the traverse (Occupy) or recorded
+    // a sight on it.
     void noteStnOccupied() { m_bOccupiedSinceKept = true; }
+    // The last station was deleted: the station and back sight it was
+    // occupied under are in force again (after the station before it the
+    // reduced fore sight, as the station end wrote them; with no station
+    // left the traverse's first station and back sight, as its settings
+    // wrote them, and nothing occupied since the set-up found), 72 and 73
+    // name that back sight, the instrument height stays, and the flags are
+    // as a station's end leaves them.
+    void standAsBeforeLastStn();
     // 912 and 84 to 86 still hold the station the traverse wrote last, and
     // no set-up program stored a station record since.
     bool isOwnStationInForce() const { return m_setUpKeeper.isOwnStationInForce(); }
@@ -91,7 +104,8 @@ public:
     // the station again with the one before it (the traverse's back sight
     // for the first) as back sight. Either way the instrument height is the
     // last station's, as occupying it set it. False, with nothing written,
-    // when the traverse has no station.
+    // when the traverse has no station. Taking over occupies nothing: left
+    // before Occupy or a sight, the set-up found comes back.
     bool resumeStation();
     // Prepares a new traverse: workflow flags, cycle, target, the raw
     // observation table and the per-cycle corrections. The current numbers,
@@ -130,6 +144,9 @@ public:
     // its back sight; the first station of a traverse whose back sight has
     // no coordinates takes the traverse's start azimuth. The circle is set
     // for face I (121 := 0): a station starts on its back sight in face I.
+    // The orientation names the station's back sight as every orienting
+    // program does (72, 73 empty, its coordinates, 426 the azimuth), so
+    // that a program recording after the traverse names it too.
     // The keeper counts how far the circle turned (the reading before less
     // the azimuth), so that the end can turn it back.
     // False, after the alarm beep (and the orientation box where no
@@ -293,6 +310,14 @@ private:
     // 87 := the last reflector height typed in this run, else the one found
     // at the start, when it still holds the 0 the traverse wrote itself.
     void giveReflHeightBack();
+    // The last station's place as a take-over or a delete goes on from it
+    // (see resumeStation); the instrument height is written only when
+    // i_bWithHeight. The back sight taken is in o_bkSgtId.
+    void standOnLastStn(const FSTrvStationInfoC& i_last, const FSTrvMeasC& i_foreSgt, bool i_bEnded,
+                        bool i_bWithHeight, const char*& o_pBkSgtId);
+    // 72 := the id, 73 := empty, the orientation target's coordinates := the
+    // back sight's (424, 425, 429).
+    void nameBkSgt(const char* i_pBkSgtId);
 
     // The set-up found (G) and the stations the traverse wrote itself (W).
     SetUpKeeperC m_setUpKeeper;

@@ -400,6 +400,9 @@ void TrvOccupyStnDlgC::handleSoftkey(CommandC*& io_rpCmd)
         if (box.runModal() == 1) {
             setSubCode(pCmd, SUB_MENU);
             deleteLastStn();
+            // Measured again, the station must be reduced from where it was
+            // the first time, and a later one must find its place.
+            m_pTrvGlob->standAsBeforeLastStn();
         }
         return;
     }

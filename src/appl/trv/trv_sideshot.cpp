@@ -265,6 +265,7 @@ bool TrvMeasSideShotPtDlgC::storeSideShotRec()
     if (bOlder) {
         older.logDelete();
     }
+    m_pTrvGlob->noteStnOccupied();
     // A code taken through the traverse's FNC coding goes with this shot,
     // into the job beside it as the shot went.
     recordCodeAfterPoint(TraverseApplC::APPL_ID, 0, m_strPtId, nullptr, true);

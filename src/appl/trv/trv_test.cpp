@@ -332,6 +332,7 @@ bool TrvTestDlgC::recordObservation()
         older.logDelete();
     }
     if (bStored) {
+        glob.noteStnOccupied();
         const FSAddressC recId = m_fsCurrMeas.getRecId();
         if (recId.isValid() && glob.m_sCurrCycleNo >= 0 && glob.m_sCurrCycleNo < TrvGlobalC::NOF_CYCLES &&
             glob.m_sCurrTgNo >= 0 && glob.m_sCurrTgNo < TrvGlobalC::NOF_TARGETS) {
