@@ -232,9 +232,21 @@ TEST_F(HipApplTest, ResultAndToleranceDialogsLeadOnOrBeginAgain)
     firstPrismTaken();
     secondPrismTaken(201.0);
     ASSERT_EQ(HipResultDlgC::DIALOG_ID, shownId());
+    // Records to the interface: the hidden point still goes into the job
+    // (no line carries it), under its id, and the id moves on.
     boxtest::setStatus(76, 1);
-    press(SimTest::OS_KEY_F2); // end, nothing stored for the interface
-    EXPECT_EQ(1, nofAppls()) << "no box on the way";
+    const std::string job = text(913);
+    const int records = boxtest::jobRecordCount(job.c_str());
+    const std::string id = text(11);
+    press(SimTest::OS_KEY_F2); // store and end
+    ASSERT_EQ(HipMsg3255C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(1, nofAppls());
+    EXPECT_EQ(records + 1, boxtest::jobRecordCount(job.c_str()));
+    FSHiddenPointTargetC record;
+    ASSERT_TRUE(record.restore(lastOfType(job.c_str(), FSItemC::FS_HIDDENPOINT_TARGET)));
+    EXPECT_EQ(id, record.getPtId());
+    EXPECT_NE(id, text(11)) << "advanced";
 }
 
 // The prisms are measured with the hidden point's own prism: its constant,
@@ -423,10 +435,8 @@ TEST_F(HipApplTest, PrismDialogLendsReflectorHeightAndOffsetsOnlyWhileActive)
     press(OS_KEY_F1); // EDM set-up over it
     ASSERT_EQ(3, nofAppls());
     EXPECT_EQ(1.5, boxtest::sysValue(87)) << "deactivated";
-    // The EDM set-up discards the distance as it starts and the OS drops the
-    // offsets flag with it: what the prism dialog gives back at the end is the
-    // flag as the set-up left it.
-    const std::int16_t offsetsOfSetup = boxtest::status(168);
+    // The EDM set-up started on top keeps the offsets while it runs and
+    // gives them back as it ends, so the prism dialog finds them again.
     press(SimTest::OS_KEY_ESC);
     EXPECT_EQ(0.0, boxtest::sysValue(87));
     EXPECT_EQ(0, boxtest::status(168)) << "lent again";
@@ -434,7 +444,7 @@ TEST_F(HipApplTest, PrismDialogLendsReflectorHeightAndOffsetsOnlyWhileActive)
     press(OS_KEY_F1); // the question: end
     ASSERT_EQ(1, nofAppls());
     EXPECT_EQ(1.5, boxtest::sysValue(87));
-    EXPECT_EQ(offsetsOfSetup, boxtest::status(168));
+    EXPECT_EQ(1, boxtest::status(168)) << "the offsets in force before";
     EXPECT_EQ(3, boxtest::status(130)) << "the instrument's prism back";
     // Not written back: the instrument brings the constant of its prism.
     EXPECT_EQ(0.0344, boxtest::sysValue(58)) << "the flat prism's own constant";

@@ -137,12 +137,9 @@ void HipResultDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 
 bool HipResultDlgC::storeHiddenPoint()
 {
-    // The code taken on the program's pages is the computed point's, never
-    // a prism's.
-    if (readStatusValue(STA_RECORD_DESTINATION) != 0) {
-        recordCodeAfterPoint(HiddenPointApplC::APPL_ID, 0, m_ptId, nullptr);
-        return true;
-    }
+    // The point goes into the job whatever the record destination: no line
+    // carries it (only its prisms go out), and a PC cannot rebuild it
+    // without the pole, so the job is where it is kept.
     FSHiddenPointTargetC record;
     record.setPtId(NarrowTextS(m_ptId).m_sz);
     record.setText2(NarrowTextS(m_text2).m_sz);
@@ -161,7 +158,9 @@ bool HipResultDlgC::storeHiddenPoint()
         box.runModal();
         return false;
     }
-    recordCodeAfterPoint(HiddenPointApplC::APPL_ID, 0, m_ptId, nullptr);
+    // The code taken on the program's pages is the computed point's, never
+    // a prism's: it follows the point into the job.
+    recordCodeAfterPoint(HiddenPointApplC::APPL_ID, 0, m_ptId, nullptr, true);
     incrementPointId(m_ptId);
     const RcT rc = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_ptId).m_sz);
     QUARLO_ASSERT(RC_OK == rc);

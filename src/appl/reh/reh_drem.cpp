@@ -41,15 +41,20 @@ constexpr RehAimDlgC::CoordsS COORDS_REMOTE = {RehRemPtDlgC::ADG_EAST, RehRemPtD
 // Ends a running measurement (short 167 set), so that the telescope only
 // aims from here on. Without one nothing is asked: the end request also
 // discards the measured distance, on which the height of every aimed point
-// depends.
+// depends. The offsets the OS drops with it stay in force: the surveyor
+// set them for the program's next sights.
 void stopMeasuring()
 {
     std::int16_t measuring = 0;
     RcT rc = olmetGetSysShort(STA_MEASURING, &measuring);
     QUARLO_ASSERT(RC_OK == rc);
     if (measuring != 0) {
+        const bool bOffsets = readStatusValue(STA_OFFSETS_ACTIVE) == 1;
         rc = olmetDoMeasure(MEAS_PROGRAM_STOP, MEAS_MODE_ONCE);
         QUARLO_ASSERT(RC_OK == rc);
+        if (bOffsets) {
+            writeStatusValue(STA_OFFSETS_ACTIVE, 1);
+        }
     }
 }
 
