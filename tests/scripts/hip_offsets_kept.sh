@@ -13,7 +13,7 @@ offsets=("key FNC 6" "run 300" "key DOWN 1 ENTER" "run 300" "key 2 ENTER" "run 3
     "key RIGHT F2" "run 300")
 out=$(printf '%s\n' "package $package" "sys short 30 1" start "key 1" "run 300" "${offsets[@]}" \
     "key FNC F4 F4 F3" "run 300" "sys short 168" "key F4 F1" "run 300" "key F1" "run 300" "sys short 168" \
-    "key F4 F2" "run 300" "key F1" "run 300" "sys short 168" "measure 0 100 100 1 0" "key F1" "run 800" \
+    "key F4 F2" "run 300" "sys short 168" "measure 0 100 100 1 0" "key F1" "run 800" \
     "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" | "$driver" 2>> "$work/err.txt")
 check "168 off on the prism pages, in force after the program ($(sed -n 's/^short 168 = //p' <<< "$out" | tr '\n' ' '))" \
     test "$(sed -n 's/^short 168 = //p' <<< "$out" | tr '\n' ' ')" = "0 0 1 "
