@@ -211,6 +211,54 @@ bool FlashBlockManagerC::hasRoomForRecord(const char* i_pName, std::uint32_t i_n
     return highestSequence < 0xFFFF && getFreeBlockCount() > 0;
 }
 
+bool FlashBlockManagerC::hasRoomForRecords(const char* i_pName, std::uint32_t i_nTag,
+                                           const std::vector<int>& i_lengths)
+{
+    if (i_pName == nullptr || i_pName[0] == '\0') {
+        return false;
+    }
+    const FlashBlockC* const pLast = lastBlockOfFile(i_pName, i_nTag);
+    // A full block reports no free space.
+    int room = pLast != nullptr ? pLast->getFreeSpace() : 0;
+    int sequence = pLast != nullptr ? pLast->getSequence() : -1;
+    // The blocks a new file could take, in the order findFreeBlock takes
+    // them: the free ones, then those taken back. A block taken back is
+    // formatted anew, so it offers what an empty block does.
+    int nextFree = 0;
+    int nextReclaimable = 0;
+    auto takeBlock = [&]() {
+        for (; nextFree < m_nBlockCount; ++nextFree) {
+            if (m_blocks[nextFree].isFree()) {
+                return m_blocks[nextFree++].getFreeSpace();
+            }
+        }
+        for (; nextReclaimable < m_nBlockCount; ++nextReclaimable) {
+            if (!m_blocks[nextReclaimable].isFree() && isReclaimable(nextReclaimable)) {
+                ++nextReclaimable;
+                return static_cast<int>(m_blockTable[0].m_nSize) - FlashBlockC::INDEX_OFFSET -
+                       FlashBlockC::RECORD_OVERHEAD;
+            }
+        }
+        return -1;
+    };
+    for (const int length : i_lengths) {
+        if (length <= 0) {
+            return false;
+        }
+        if (length > room) {
+            // allocateRecord closes the last block and gives the file a new one.
+            room = sequence < 0xFFFF ? takeBlock() : -1;
+            ++sequence;
+            if (length > room) {
+                return false;
+            }
+        }
+        // Each record takes its bytes and its index entry.
+        room -= length + FlashBlockC::ENTRY_SIZE;
+    }
+    return true;
+}
+
 bool FlashBlockManagerC::writeRecord(const FSAddressC& i_address, const std::uint8_t* i_pData, int i_nLength)
 {
     FlashBlockC* pBlock = blockOf(i_address);

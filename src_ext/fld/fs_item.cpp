@@ -24,6 +24,7 @@ namespace {
 
 // The address most recently handed out by storeInFile, for deleteLastStored.
 FSAddressC s_lastStored;
+std::vector<FSAddressC>* s_pStoreLog = nullptr;
 
 // A chunk holds the largest record class; every record class made with new
 // belongs in this list.
@@ -165,7 +166,24 @@ bool FSItemC::storeInFile(const char* i_pFileName, std::uint32_t i_nTag)
     m_bDeleted = false;
     pFBM->getRecordFlags(address, m_nIndexFlags);
     FSFileIndexC::keepUp(i_pFileName, i_nTag);
+    if (s_pStoreLog != nullptr) {
+        s_pStoreLog->push_back(address);
+    }
     return true;
+}
+
+int FSItemC::storedLength() const
+{
+    std::uint8_t buffer[FSMaxFSItemSize];
+    FSStreamC out = FSStreamC::writer(buffer, sizeof buffer);
+    return write(out) && out.good() ? out.count() : -1;
+}
+
+std::vector<FSAddressC>* FSItemC::setStoreLog(std::vector<FSAddressC>* i_pLog)
+{
+    std::vector<FSAddressC>* const pBefore = s_pStoreLog;
+    s_pStoreLog = i_pLog;
+    return pBefore;
 }
 
 bool FSItemC::hasRoomInFile(const char* i_pFileName, std::uint32_t i_nTag) const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "lib_fld/block.h"
 #include "lib_fld/fsstream.h"
@@ -57,6 +58,12 @@ public:
     // in the file's last block, or in a block a new file could take. Nothing
     // is allocated, and no block is taken back.
     bool hasRoomForRecord(const char* i_pName, std::uint32_t i_nTag, int i_nLength);
+    // The same for records of these lengths stored one after the other, as
+    // allocateRecord would place them: the file's last block while it takes
+    // them, then the blocks a new file could take, each given to the file in
+    // turn. Asked before a recording's first write, so that a recording that
+    // cannot go in whole leaves nothing.
+    bool hasRoomForRecords(const char* i_pName, std::uint32_t i_nTag, const std::vector<int>& i_lengths);
     bool writeRecord(const FSAddressC& i_address, const std::uint8_t* i_pData, int i_nLength);
 
     bool getRecordFlags(const FSAddressC& i_address, std::uint16_t& o_nFlags)

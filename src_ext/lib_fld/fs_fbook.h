@@ -96,6 +96,7 @@ public:
     std::uint32_t getValue2() const { return m_nValue2; }
     double getValue3() const { return m_dValue3; }
     double getValue4() const { return m_dValue4; }
+    std::int32_t getFlag() const { return m_nFlag; }
     FSAddressC getStationRecId();
 
 private:

@@ -136,6 +136,9 @@ public:
     bool storeInFile(const char* i_pFileName, std::uint32_t i_nTag);
     // Whether storeInFile would find room for the record as it is now.
     bool hasRoomInFile(const char* i_pFileName, std::uint32_t i_nTag) const;
+    // The bytes storeInFile would write for the record as it is now; -1 when
+    // it cannot be written.
+    int storedLength() const;
     bool restore(const FSAddressC& i_address);
     bool logDelete();
     bool isLogDeleted() const { return m_bDeleted; }
@@ -173,6 +176,10 @@ public:
     // The address of the record most recently stored by anyone; invalid
     // before the first store and after a store that found no room.
     static FSAddressC getLastStoredRecId();
+    // While a list is set, the address of every record stored goes onto it,
+    // so that a recording that cannot be finished can delete what it stored.
+    // Gives back the list set before.
+    static std::vector<FSAddressC>* setStoreLog(std::vector<FSAddressC>* i_pLog);
 
 protected:
     bool writeType(FSStreamC& io_stream) const;

@@ -1105,6 +1105,228 @@ TEST_F(FreeStationCopyTest, WithoutTheFreeStationTheJobGetsItsOwnStation)
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+// A set-up made in another job and a job with room for a few records: the
+// point and the copy it needs go in whole or not at all.
+class WholeRecordingTest : public FreeStationCopyTest {
+protected:
+    static constexpr const char* JOB = "POINTS";
+    // The job current with about i_nBytes left in its block and every other
+    // block taken by jobs F0, F1, ...
+    static void leaveRoom(int i_nBytes)
+    {
+        setText(913, JOB);
+        if (!FSJobC::getJobRecId(JOB).isValid()) {
+            FSJobInfoC header;
+            header.setJobName(JOB);
+            ASSERT_TRUE(header.setFileTag(FSItemC::MEASUREMENT) && header.store());
+        }
+        for (int i = 0; FSItemC::getFreeBlockCount() > 0; ++i) {
+            FSFixedPointC point;
+            point.setJobName(("F" + std::to_string(i)).c_str());
+            point.setPtId("P");
+            ASSERT_TRUE(point.store());
+        }
+        FSMeasurementC filler;
+        setRecordHeader(filler, JOB, 'd', 0);
+        filler.setPtId("FILL");
+        const int length = filler.storedLength() + FlashBlockC::ENTRY_SIZE;
+        while (FlashBlockManagerC::get()->getFileFreeSpace(JOB, FSItemC::MEASUREMENT) > i_nBytes + length) {
+            ASSERT_TRUE(filler.store());
+            ASSERT_TRUE(filler.logDelete());
+        }
+    }
+    static int stored() { return FSFileIndexC::shared(JOB, FSItemC::MEASUREMENT).size(); }
+    // The records stored from the ordinal on, deleted ones left out.
+    static std::vector<RecS> liveRecords(int i_ordinal)
+    {
+        std::vector<RecS> seen;
+        for (const FSAddressC& address : liveFrom(JOB, i_ordinal)) {
+            const std::unique_ptr<FSItemC> pItem(FSRecordFactoryC::create(address));
+            const auto* pRecord = dynamic_cast<const FSRecordC*>(pItem.get());
+            RecS rec(FSItemC::getItemType(address));
+            rec.subAppl = pRecord != nullptr ? static_cast<char>(pRecord->getSubApplicationId()) : 0;
+            rec.bFlag = pRecord != nullptr && pRecord->getFlag100();
+            if (rec.type == FSItemC::FS_MEASUREMENT) {
+                char id[FSPointIdIteratorC::PATTERN_MAXLEN + 1];
+                FSPointIdIteratorC::readPointId(address, id);
+                rec.id = id;
+            }
+            seen.push_back(rec);
+        }
+        return seen;
+    }
+    // Runs the recording; true when box 6040 refused it (closed again).
+    bool refused(std::function<void()> i_record)
+    {
+        i_record();
+        if (shownId() != ErrMsg6040C::DIALOG_ID) {
+            return false;
+        }
+        press(OS_KEY_F1);
+        return true;
+    }
+};
+
+TEST_F(WholeRecordingTest, ACopyThatDoesNotFitIsRefusedWholeAndGoesInOnceWithRoom)
+{
+    struct CaseS {
+        const char* what;
+        std::function<void()> setUp;
+        std::vector<RecS> copy;
+    };
+    std::vector<RecS> run = copiedRun();
+    run.pop_back();
+    const CaseS cases[] = {
+        {"set orientation's run",
+         [this] {
+             setText(913, "SET-UP");
+             record('d');
+             storeRun("SET-UP");
+         },
+         run},
+        {"free station's block", [this] { freeStationJob(); }, block()},
+    };
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.what);
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        inForce();
+        c.setUp();
+        leaveRoom(200);
+        const int before = stored();
+        s_pointId = WStringC("A9");
+        const std::size_t beeps = longBeeps().size();
+
+        EXPECT_TRUE(refused([this] { record('d'); })) << "ALL";
+        EXPECT_TRUE(refused([this] {
+            show([](CommandC*&) { return recordStation('d', 'f', false) ? 1 : 0; });
+        })) << "a program's start";
+        EXPECT_EQ(before, stored()) << "not one record written";
+        EXPECT_EQ("A9", pointId());
+        EXPECT_EQ(beeps, longBeeps().size()) << "no beep";
+
+        ASSERT_TRUE(FSJobC::deleteJob("F0"));
+        EXPECT_FALSE(refused([this] { record('d'); }));
+        EXPECT_EQ("A10", pointId());
+        std::vector<RecS> expected{RecS(FSItemC::FS_CORRECTIONS)};
+        expected.insert(expected.end(), c.copy.begin(), c.copy.end());
+        expected.emplace_back(FSItemC::FS_MEASUREMENT, 0, false, "A9");
+        EXPECT_EQ(expected, liveRecords(before)) << "the copy once, whole, then the point";
+        EXPECT_EQ(static_cast<int>(expected.size()), stored() - before) << "nothing left from the refusals";
+    }
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A code pending with the point and the records the program writes after
+// it are asked with it: refused, the code waits for the point; with room,
+// all of them go in.
+TEST_F(WholeRecordingTest, TheCodeAndTheProgramsRecordsAreAskedWithThePoint)
+{
+    setText(913, JOB);
+    postDistance(20.0);
+    record('d');
+    leaveRoom(150);
+    static RecordingPlanC s_after;
+    FSApplResultC result;
+    result.setPtId("A9");
+    s_after.addRecord(result);
+    s_after.addRecord(result);
+    const auto recordWithResult = [this] {
+        show([](CommandC*&) {
+            return recordMeasurement('d', 0, false, s_pointId, getCodingData(), false, true, true, true, &s_after)
+                       ? 1
+                       : 0;
+        });
+    };
+    for (const std::int16_t after : {0, 1}) {
+        SCOPED_TRACE(after);
+        setStatus(138, after);
+        getCodingData()->setCodePending(true);
+        const int before = stored();
+        s_pointId = WStringC("A9");
+        EXPECT_TRUE(refused(recordWithResult));
+        EXPECT_EQ(0, s_result);
+        EXPECT_EQ(before, stored());
+        EXPECT_EQ("A9", pointId());
+        EXPECT_TRUE(getCodingData()->isCodePending()) << "the code stays for its point";
+    }
+    ASSERT_TRUE(FSJobC::deleteJob("F0"));
+    ASSERT_TRUE(FSJobC::deleteJob("F1"));
+    const int before = stored();
+    EXPECT_FALSE(refused(recordWithResult));
+    EXPECT_EQ(1, s_result);
+    EXPECT_EQ("A10", pointId());
+    EXPECT_FALSE(getCodingData()->isCodePending());
+    EXPECT_EQ((std::vector<RecS>{RecS(FSItemC::FS_MEASUREMENT, 0, false, "A9"), RecS(FSItemC::FS_ATTRIBUTES),
+                                 RecS(FSItemC::FS_POINT_CODE)}),
+              liveRecords(before));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// A typed Hz's result holds the count shown: counted anticlockwise it is
+// the circle less the instrument's reading. Matched in the instrument's
+// count, it is the run in force either way.
+TEST_F(OrientationRunCopyTest, ATypedHzIsTheRunInForceWhicheverWayHzIsCounted)
+{
+    constexpr double READING = 1.0;
+    for (const bool bClockwise : {true, false}) {
+        SCOPED_TRACE(bClockwise ? "clockwise" : "anticlockwise");
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        inForce();
+        setStatus(121, 0);
+        setStatus(171, bClockwise ? 0 : 1);
+        setText(72, "HZ1");
+        ASSERT_EQ(RC_OK, SPL_SetSysValue(426, READING, false));
+        setText(913, "TYPED");
+        record('d');
+        FSOriTargetC target;
+        target.setPtId("HZ1");
+        target.setEast(HUGE_VAL);
+        target.setNorth(HUGE_VAL);
+        target.setHeight(HUGE_VAL);
+        storeInJob(target, "TYPED", 'n', 'g');
+        FSMeasurementC sight;
+        sight.setPtId("HZ1");
+        sight.setHz(READING);
+        sight.setV(1.5);
+        sight.setSlopeDist(HUGE_VAL);
+        sight.setCorrFlag171(bClockwise);
+        storeInJob(sight, "TYPED", 'n', 'g');
+        const double shown = bClockwise ? READING : 2.0 * simtest::PI - READING;
+        FSOrientationResultC result;
+        result.setPtId("HZ1");
+        result.setHzOrientation(shown);
+        result.setFace(true);
+        result.setValue2(1);
+        result.setValue3(HUGE_VAL);
+        result.setValue4(HUGE_VAL);
+        result.setFlag(1);
+        storeInJob(result, "TYPED", 'n', 'g');
+
+        const std::size_t typed = records("TYPED").size();
+        record('d');
+        EXPECT_EQ(typed + 1, records("TYPED").size()) << "no second pair where it was typed";
+
+        setText(913, "POINTS");
+        record('d');
+        const std::vector<RecS> expected{RecS(FSItemC::FS_STATION, 0, true), RecS(FSItemC::FS_ORI_TARGET, 'g'),
+                                         RecS(FSItemC::FS_MEASUREMENT, 'g', false, "HZ1"),
+                                         RecS(FSItemC::FS_ORIENTATION_RESULT, 'g'),
+                                         RecS(FSItemC::FS_MEASUREMENT, 0, false, pointId())};
+        std::vector<RecS> copy = fromLastStation("POINTS");
+        ASSERT_FALSE(copy.empty());
+        copy.back().id = pointId();
+        EXPECT_EQ(expected, copy) << "a job made current takes the run";
+        FSOrientationResultC copied;
+        ASSERT_TRUE(copied.restore(lastOfType("POINTS", FSItemC::FS_ORIENTATION_RESULT)));
+        EXPECT_DOUBLE_EQ(shown, copied.getValue1()) << "stored as it stands";
+        EXPECT_DOUBLE_EQ(READING, value(426));
+    }
+    setStatus(171, 0);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 // An instrument that was never oriented records its start-up orientation.
 TEST_F(RecordLayerTest, AnInstrumentNeverOrientedRecordsItsStartUpOrientation)
 {

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,59 @@ TEST_F(BlockManagerTest, RoomForARecordIsWhatTheNextAllocationFinds)
         EXPECT_EQ(c.room, m_pFBM->allocateRecord(c.name, c.tag, c.length, address)) << "the store agrees";
     }
     EXPECT_EQ(recordsInA + 1, m_pFBM->getRecordCount("A", FS_TAG_FIXP)) << "only the allocations added entries";
+}
+
+// The room question for a list answers what storing the records one after
+// the other then does: the file's last block while it takes them, then each
+// block a new file could take. Asked in each state, then checked by
+// allocating the records: all of them go in exactly when the answer is yes.
+TEST_F(BlockManagerTest, RoomForRecordsIsWhatTheAllocationsOneAfterTheOtherFind)
+{
+    constexpr int ENTRY = FlashBlockC::ENTRY_SIZE;
+    struct Case {
+        const char* what;
+        int freeBlocks;
+        // Lengths in terms of the room left in "A"'s last block.
+        std::function<std::vector<int>(int)> lengths;
+        bool room;
+    };
+    const Case cases[] = {
+        {"nothing to store", 0, [](int) { return std::vector<int>{}; }, true},
+        {"no bytes is no record", 1, [](int) { return std::vector<int>{10, 0}; }, false},
+        {"the last bytes of the block", 0, [](int r) { return std::vector<int>{r}; }, true},
+        {"two records fill the block to the byte", 0,
+         [](int r) { return std::vector<int>{r - ENTRY - 10, 10}; }, true},
+        {"each record takes its index entry", 0, [](int r) { return std::vector<int>{r - ENTRY - 10, 11}; },
+         false},
+        {"no block after the last", 0, [](int r) { return std::vector<int>{r, 1}; }, false},
+        {"a free block takes the rest", 1, [](int r) { return std::vector<int>{r, 1}; }, true},
+        {"many records over two blocks", 1, [](int) { return std::vector<int>(200, 300); }, true},
+        {"more than two blocks hold", 1, [](int) { return std::vector<int>(250, 300); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(m_pFBM->eraseFiles(nullptr, 0));
+        ASSERT_TRUE(append("A", FS_TAG_MEAS, "first").isValid());
+        const std::string big(300, 'x');
+        while (m_pFBM->getFreeBlockCount() > c.freeBlocks) {
+            ASSERT_TRUE(append("F", FS_TAG_FIXP, big).isValid());
+        }
+        const int room = m_pFBM->getFileFreeSpace("A", FS_TAG_MEAS);
+        const std::vector<int> lengths = c.lengths(room);
+        EXPECT_EQ(c.room, m_pFBM->hasRoomForRecords("A", FS_TAG_MEAS, lengths));
+        EXPECT_EQ(c.freeBlocks, m_pFBM->getFreeBlockCount()) << "the question takes no block";
+        if (lengths.size() == 1) {
+            EXPECT_EQ(c.room, m_pFBM->hasRoomForRecord("A", FS_TAG_MEAS, lengths[0])) << "as for one record";
+        }
+        bool bAll = true;
+        for (const int length : lengths) {
+            FSAddressC address;
+            bAll = bAll && m_pFBM->allocateRecord("A", FS_TAG_MEAS, length, address);
+        }
+        EXPECT_EQ(c.room, bAll) << "the store agrees";
+    }
+    EXPECT_FALSE(m_pFBM->hasRoomForRecords(nullptr, FS_TAG_MEAS, {1}));
+    EXPECT_FALSE(m_pFBM->hasRoomForRecords("", FS_TAG_MEAS, {1}));
 }
 
 // A format or an assignment cut short by the power going leaves a valid

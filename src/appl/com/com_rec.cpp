@@ -17,6 +17,7 @@
 #include "appl/com/com_zeroset.h"
 #include "appl/com/cse_data.h"
 #include "ioa/orirun.h"
+#include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fact.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_index.h"
@@ -82,17 +83,75 @@ bool storeWithFlag(FSRecordC& io_record, bool i_bHeaderFlag)
     return true;
 }
 
+// A store failed: box 6040, unless it failed inside a recording, which
+// undoes what it stored and shows the box itself once.
+void showStoreFailed()
+{
+    if (!WholeRecordingC::isRunning()) {
+        ErrMsg6040C box;
+        box.runModal();
+    }
+}
+
 bool storeOrShow(FSRecordC& io_record, bool i_bHeaderFlag)
 {
     const bool bStored = storeWithFlag(io_record, i_bHeaderFlag);
     if (!bStored) {
-        ErrMsg6040C box;
-        box.runModal();
+        showStoreFailed();
     }
     return bStored;
 }
 
+WholeRecordingC* s_pRecording = nullptr;
+
 } // namespace
+
+WholeRecordingC::WholeRecordingC() : m_pOuterLog(FSItemC::setStoreLog(&m_stored)), m_pOuter(s_pRecording)
+{
+    s_pRecording = this;
+}
+
+WholeRecordingC::~WholeRecordingC()
+{
+    FSItemC::setStoreLog(m_pOuterLog);
+    if (m_pOuterLog != nullptr) {
+        m_pOuterLog->insert(m_pOuterLog->end(), m_stored.begin(), m_stored.end());
+    }
+    s_pRecording = m_pOuter;
+}
+
+bool WholeRecordingC::failed()
+{
+    // The newest first, so that a walk never meets a record whose context
+    // is gone.
+    for (auto address = m_stored.rbegin(); address != m_stored.rend(); ++address) {
+        const std::unique_ptr<FSItemC> pItem(FSRecordFactoryC::create(*address));
+        if (pItem != nullptr && !pItem->isLogDeleted()) {
+            pItem->logDelete();
+        }
+    }
+    m_stored.clear();
+    if (m_pOuter == nullptr) {
+        ErrMsg6040C box;
+        box.runModal();
+    }
+    return false;
+}
+
+bool WholeRecordingC::isRunning()
+{
+    return s_pRecording != nullptr;
+}
+
+bool refuseUnlessFits(const RecordingPlanC& i_plan)
+{
+    if (i_plan.fits()) {
+        return true;
+    }
+    ErrMsg6040C box;
+    box.runModal();
+    return false;
+}
 
 // Each point recorded asks three times; the job's index answers at once
 // however many points the job holds.
@@ -189,9 +248,128 @@ bool storeWithHeader(FSRecordC& io_record, const char* i_pcJobName, char i_applI
     return bStored;
 }
 
-void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStringC& io_pointId,
+namespace {
+
+// The sight given for one recording, whichever way it ends: recording may
+// show boxes whose loops run other code.
+class GivenSightC {
+public:
+    explicit GivenSightC(const RecordSightS* i_pSight) : m_pBefore(s_pGivenSight) { s_pGivenSight = i_pSight; }
+    ~GivenSightC() { s_pGivenSight = m_pBefore; }
+    GivenSightC(const GivenSightC&) = delete;
+    GivenSightC& operator=(const GivenSightC&) = delete;
+
+private:
+    const RecordSightS* m_pBefore;
+};
+
+// The measurement and its code into the job, checked whole with the context
+// before them and the caller's records after them.
+bool recordIntoJob(char i_applId, char i_subApplId, bool i_bHeaderFlag, const WStringC& i_pointId,
+                   CseDataC* i_pCodeData, bool i_bRetryDistance, bool i_bWithDistance, bool i_bCodeWithPointId,
+                   const RecordingPlanC* i_pAlso)
+{
+    if (!ensureCurrentJob()) {
+        return false;
+    }
+    // The sight is read before anything is written: one that cannot be read
+    // records nothing, not even its context.
+    RecordSightS sight{HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    if (!readRecordValues(isDistanceWanted(i_bWithDistance), i_bRetryDistance, &sight.m_dHz, &sight.m_dV,
+                          &sight.m_dSlope)) {
+        return false;
+    }
+    const GivenSightC given(s_pGivenSight != nullptr ? s_pGivenSight : &sight);
+
+    const NarrowTextS pointId(i_pointId);
+    const bool bCodeFirst = readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0;
+    RecordingPlanC plan;
+    plan.addContext(i_applId, i_subApplId);
+    if (bCodeFirst) {
+        plan.addCode(i_pCodeData, i_bCodeWithPointId ? pointId.m_sz : "");
+    }
+    plan.addMeasurement(i_bWithDistance, pointId.m_sz);
+    if (!bCodeFirst) {
+        plan.addCode(i_pCodeData, i_bCodeWithPointId ? pointId.m_sz : "");
+    }
+    if (i_pAlso != nullptr) {
+        plan.addPlan(*i_pAlso);
+    }
+    if (!refuseUnlessFits(plan)) {
+        return false;
+    }
+
+    WholeRecordingC recording;
+    const bool bCodePending = i_pCodeData != nullptr && i_pCodeData->isCodePending();
+    FSAddressC station;
+    bool bOk = ensureCorrectionsRecord(i_applId, i_subApplId) &&
+               ensureStationRecord(i_applId, i_subApplId, station) &&
+               ensureOrientationRecord(i_applId, i_subApplId, station);
+    auto code = [&] {
+        return writeCodeRecord(i_applId, i_subApplId, i_pointId, i_pCodeData, i_bCodeWithPointId);
+    };
+    auto measurement = [&] {
+        return writeMeasurementRecord(i_applId, i_subApplId, i_bHeaderFlag, &i_pointId, i_bRetryDistance,
+                                      i_bWithDistance, true);
+    };
+    bOk = bOk && (bCodeFirst ? code() && measurement() : measurement() && code());
+    if (!bOk) {
+        // Nothing of the point stays, so its code waits for it.
+        if (bCodePending) {
+            i_pCodeData->setCodePending(true);
+        }
+        return recording.failed();
+    }
+    return true;
+}
+
+// The measurement and its code as lines to the interface. What went out
+// stays out: a code that fails after its measurement is dropped with its
+// failure shown (kept pending, it would go with the next point), and the
+// point counts as sent; o_bWhole tells whether its code went too.
+bool recordToInterface(const WStringC& i_pointId, CseDataC* i_pCodeData, bool i_bRetryDistance,
+                       bool i_bWithDistance, bool i_bCodeWithPointId, char i_applId, char i_subApplId,
+                       bool& o_bWhole)
+{
+    if (askInterfaceRecording(true) == RC_ABORT) {
+        return false;
+    }
+    // The line carries what the job would store for this record: what
+    // cannot be read would leave its words out of a line that still counts
+    // as sent.
+    RecordSightS sight{HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    if (!readRecordValues(isDistanceWanted(i_bWithDistance), i_bRetryDistance, &sight.m_dHz, &sight.m_dV,
+                          &sight.m_dSlope)) {
+        return false;
+    }
+    if (s_pGivenSight != nullptr && s_pGivenSight->m_bOwnPoint) {
+        sight.m_bOwnPoint = true;
+        sight.m_dEast = s_pGivenSight->m_dEast;
+        sight.m_dNorth = s_pGivenSight->m_dNorth;
+        sight.m_dHeight = s_pGivenSight->m_dHeight;
+    }
+    auto code = [&] {
+        return writeCodeRecord(i_applId, i_subApplId, i_pointId, i_pCodeData, i_bCodeWithPointId);
+    };
+    bool bMeasured = false;
+    auto measurement = [&] {
+        bMeasured = sendMeasRecLine(NarrowTextS(i_pointId).m_sz, sight) == RC_OK;
+        return bMeasured;
+    };
+    const bool bOk = readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0 ? code() && measurement()
+                                                                      : measurement() && code();
+    if (bMeasured && !bOk && i_pCodeData != nullptr) {
+        i_pCodeData->setCodePending(false);
+    }
+    o_bWhole = bOk;
+    return bMeasured;
+}
+
+} // namespace
+
+bool recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStringC& io_pointId,
                        CseDataC* i_pCodeData, bool i_bRetryDistance, bool i_bWithDistance, bool i_bCodeWithPointId,
-                       bool i_bOwnCode)
+                       bool i_bOwnCode, const RecordingPlanC* i_pAlso)
 {
     // A code taken through the program's own FNC coding goes with the next
     // point it records, whichever of its pages records it.
@@ -200,58 +378,22 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
     }
     BusyStateAdgC busy(ADG_BUSY);
     busy.setState(BusyStateAdgC::STATE_LONG_BUSY);
-    // The line carries what the job would store for this record: what
-    // cannot be read would leave its words out of a line that still counts
-    // as sent.
-    RecordSightS sight{HUGE_VAL, HUGE_VAL, HUGE_VAL};
-    bool bOk = true;
     // Offsets for the next point are used up only by a point measured with
     // a distance: a record with angles only leaves them in force.
     const bool bTakesOffsets = isDistanceWanted(i_bWithDistance);
-    if (!toJob()) {
-        if (askInterfaceRecording(true) == RC_ABORT) {
-            return;
-        }
-        if (!readRecordValues(isDistanceWanted(i_bWithDistance), i_bRetryDistance, &sight.m_dHz, &sight.m_dV,
-                              &sight.m_dSlope)) {
-            return;
-        }
-        if (s_pGivenSight != nullptr && s_pGivenSight->m_bOwnPoint) {
-            sight.m_bOwnPoint = true;
-            sight.m_dEast = s_pGivenSight->m_dEast;
-            sight.m_dNorth = s_pGivenSight->m_dNorth;
-            sight.m_dHeight = s_pGivenSight->m_dHeight;
-        }
-    } else {
-        FSAddressC station;
-        bOk = ensureCurrentJob();
-        bOk = bOk && ensureCorrectionsRecord(i_applId, i_subApplId);
-        bOk = bOk && ensureStationRecord(i_applId, i_subApplId, station);
-        bOk = bOk && ensureOrientationRecord(i_applId, i_subApplId, station);
+    bool bWhole = true;
+    // Records the caller keeps in the job while the point goes out are asked
+    // before the point leaves.
+    if (!toJob() && i_pAlso != nullptr && !refuseUnlessFits(*i_pAlso)) {
+        return false;
     }
-    auto code = [&] {
-        return writeCodeRecord(i_applId, i_subApplId, io_pointId, i_pCodeData, i_bCodeWithPointId);
-    };
-    bool bMeasured = false;
-    auto measurement = [&] {
-        bMeasured = toJob() ? writeMeasurementRecord(i_applId, i_subApplId, i_bHeaderFlag, &io_pointId,
-                                                     i_bRetryDistance, i_bWithDistance, true)
-                            : sendMeasRecLine(NarrowTextS(io_pointId).m_sz, sight) == RC_OK;
-        return bMeasured;
-    };
-    if (readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0) {
-        bOk = bOk && code() && measurement();
-    } else {
-        bOk = bOk && measurement() && code();
-    }
-    if (!bMeasured) {
-        return;
-    }
-    // A code that failed after its measurement went out (status 138 = 1) is
-    // dropped with its failure shown: kept pending, it would go with the
-    // next point, and the same id on would record or send the point twice.
-    if (!bOk && i_pCodeData != nullptr) {
-        i_pCodeData->setCodePending(false);
+    const bool bRecorded =
+        toJob() ? recordIntoJob(i_applId, i_subApplId, i_bHeaderFlag, io_pointId, i_pCodeData, i_bRetryDistance,
+                                i_bWithDistance, i_bCodeWithPointId, i_pAlso)
+                : recordToInterface(io_pointId, i_pCodeData, i_bRetryDistance, i_bWithDistance, i_bCodeWithPointId,
+                                    i_applId, i_subApplId, bWhole);
+    if (!bRecorded) {
+        return false;
     }
     if (!(readStatusValue(STA_POINT_ID_MODE) == 1 && isOneOf(i_applId, "dk\\"))) {
         incrementPointId(io_pointId);
@@ -260,24 +402,19 @@ void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStr
         writeStatusValue(STA_OFFSETS_ACTIVE, 0);
         writeStatusValue(STA_OFFSET_MODE, 0);
     }
-    if (bOk) {
+    if (bWhole) {
         olmetBeepLong();
     }
+    return true;
 }
 
-void recordMeasurementOf(const RecordSightS& i_sight, char i_applId, char i_subApplId, bool i_bHeaderFlag,
-                         WStringC& io_pointId, CseDataC* i_pCodeData, bool i_bWithDistance, bool i_bCodeWithPointId)
+bool recordMeasurementOf(const RecordSightS& i_sight, char i_applId, char i_subApplId, bool i_bHeaderFlag,
+                         WStringC& io_pointId, CseDataC* i_pCodeData, bool i_bWithDistance, bool i_bCodeWithPointId,
+                         const RecordingPlanC* i_pAlso)
 {
-    // Recording may show boxes whose loops run other code: the sight holds
-    // for this record only, whichever way it ends.
-    struct GivenS {
-        explicit GivenS(const RecordSightS* i_pSight) { s_pGivenSight = i_pSight; }
-        ~GivenS() { s_pGivenSight = nullptr; }
-        GivenS(const GivenS&) = delete;
-        GivenS& operator=(const GivenS&) = delete;
-    } given(&i_sight);
-    recordMeasurement(i_applId, i_subApplId, i_bHeaderFlag, io_pointId, i_pCodeData, false, i_bWithDistance,
-                      i_bCodeWithPointId);
+    const GivenSightC given(&i_sight);
+    return recordMeasurement(i_applId, i_subApplId, i_bHeaderFlag, io_pointId, i_pCodeData, false, i_bWithDistance,
+                             i_bCodeWithPointId, true, i_pAlso);
 }
 
 RecordSightS sightOf(const FSMeasurementC& i_record)
@@ -358,12 +495,12 @@ bool writeCodeRecord(char i_applId, char i_subApplId, const WStringC& i_pointId,
     const bool bRecorded =
         i_pCodeData->recordCode(getCurrentDateTime(), i_applId, i_subApplId,
                                 i_bWithPointId ? NarrowTextS(i_pointId).m_sz : "", job.m_sz, side);
-    i_pCodeData->setCodePending(false);
     if (!bRecorded) {
-        ErrMsg6040C box;
-        box.runModal();
+        showStoreFailed();
+        return false;
     }
-    return bRecorded;
+    i_pCodeData->setCodePending(false);
+    return true;
 }
 
 bool findOwnPointCode(const FSAddressC& i_measurement, FSAddressC& o_code)
@@ -478,8 +615,7 @@ bool recordCodeAfterPoint(char i_applId, char i_subApplId, const WStringC& i_poi
                                  FSCodeExtC::SIDE_AFTER)) {
         return true;
     }
-    ErrMsg6040C box;
-    box.runModal();
+    showStoreFailed();
     return false;
 }
 
@@ -493,6 +629,19 @@ constexpr int CORR_PRESSURE = 5;
 
 namespace {
 
+// The corrections record holds the settings in force.
+bool holdsCorrectionsInForce(const FSCorrectionsC& i_record)
+{
+    return isNear(i_record.getPrismConstant(), stored(SYS_PRISM_CONSTANT), CORRECTIONS_TOLERANCE) &&
+           isNear(i_record.getValue(CORR_PRESSURE), stored(SYS_PRESSURE), CORRECTIONS_TOLERANCE) &&
+           isNear(i_record.getValue(CORR_TEMPERATURE), stored(SYS_TEMPERATURE), CORRECTIONS_TOLERANCE) &&
+           isNear(i_record.getValue(10), stored(SYS_INDIVIDUAL_PPM), CORRECTIONS_TOLERANCE) &&
+           isNear(i_record.getPpm523(), stored(SYS_EDM_PPM), CORRECTIONS_TOLERANCE) &&
+           isNear(i_record.getPpm524(), stored(SYS_SCALE_PPM), CORRECTIONS_TOLERANCE) &&
+           i_record.getEdmMode() == readStatusValue(STA_EDM_MODE) &&
+           i_record.getPrismType() == readStatusValue(STA_PRISM_TYPE);
+}
+
 // The last corrections record of the current job holds the settings in
 // force.
 bool lastCorrectionsMatch()
@@ -500,24 +649,12 @@ bool lastCorrectionsMatch()
     const SysTextS job(SYS_CURRENT_JOB);
     const FSAddressC last = lastOfType(job.m_sz, FSItemC::FS_CORRECTIONS);
     FSCorrectionsC record;
-    return last.isValid() && record.restore(last) &&
-           isNear(record.getPrismConstant(), stored(SYS_PRISM_CONSTANT), CORRECTIONS_TOLERANCE) &&
-           isNear(record.getValue(CORR_PRESSURE), stored(SYS_PRESSURE), CORRECTIONS_TOLERANCE) &&
-           isNear(record.getValue(CORR_TEMPERATURE), stored(SYS_TEMPERATURE), CORRECTIONS_TOLERANCE) &&
-           isNear(record.getValue(10), stored(SYS_INDIVIDUAL_PPM), CORRECTIONS_TOLERANCE) &&
-           isNear(record.getPpm523(), stored(SYS_EDM_PPM), CORRECTIONS_TOLERANCE) &&
-           isNear(record.getPpm524(), stored(SYS_SCALE_PPM), CORRECTIONS_TOLERANCE) &&
-           record.getEdmMode() == readStatusValue(STA_EDM_MODE) &&
-           record.getPrismType() == readStatusValue(STA_PRISM_TYPE);
+    return last.isValid() && record.restore(last) && holdsCorrectionsInForce(record);
 }
 
-bool writeCorrectionsRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag)
+// The corrections record of the settings in force.
+void fillCorrectionsRecord(FSCorrectionsC& o_record, char i_applId, char i_subApplId, const char* i_pcJobName)
 {
-    if (!anyJobExists() && !selectDefaultJob(false)) {
-        return false;
-    }
-    const SysTextS job(SYS_CURRENT_JOB);
-
     const double pressure = stored(SYS_PRESSURE);
     const double temperature = stored(SYS_TEMPERATURE);
     double atmValue1 = 0.0;
@@ -530,13 +667,22 @@ bool writeCorrectionsRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag)
         stored(SYS_TOTAL_PPM), stored(SYS_PRISM_CONSTANT), atmValue1, temperature, pressure, stored(SYS_HEIGHT_SCALE_INPUT), stored(SYS_PROJECTION_SCALE_INPUT),
         stored(SYS_SCALE_FACTOR), stored(SYS_SCALE_PPM), stored(SYS_INDIVIDUAL_PPM), stored(SYS_EDM_PPM), stored(SYS_REFRACTION), atmValue3,
     };
-    FSCorrectionsC record;
     for (int i = 0; i < FSCorrectionsC::NUM_VALUES; ++i) {
-        record.setValue(i + 1, values[i]);
+        o_record.setValue(i + 1, values[i]);
     }
-    record.setEdmMode(readStatusValue(STA_EDM_MODE));
-    record.setPrismType(readStatusValue(STA_PRISM_TYPE));
-    stamp(record, i_applId, i_subApplId, job.m_sz);
+    o_record.setEdmMode(readStatusValue(STA_EDM_MODE));
+    o_record.setPrismType(readStatusValue(STA_PRISM_TYPE));
+    stamp(o_record, i_applId, i_subApplId, i_pcJobName);
+}
+
+bool writeCorrectionsRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag)
+{
+    if (!anyJobExists() && !selectDefaultJob(false)) {
+        return false;
+    }
+    const SysTextS job(SYS_CURRENT_JOB);
+    FSCorrectionsC record;
+    fillCorrectionsRecord(record, i_applId, i_subApplId, job.m_sz);
     return storeOrShow(record, i_bHeaderFlag);
 }
 
@@ -825,52 +971,99 @@ bool copyInto(const FSAddressC& i_address, const char* i_pcJobName, FSAddressC* 
     return true;
 }
 
-bool sameCorrections(const FSAddressC& i_a, const FSAddressC& i_b)
+bool sameCorrections(const FSCorrectionsC& i_a, const FSCorrectionsC& i_b)
 {
-    FSCorrectionsC a;
-    FSCorrectionsC b;
-    if (!a.restore(i_a) || !b.restore(i_b) || a.getEdmMode() != b.getEdmMode() ||
-        a.getPrismType() != b.getPrismType()) {
+    if (i_a.getEdmMode() != i_b.getEdmMode() || i_a.getPrismType() != i_b.getPrismType()) {
         return false;
     }
     for (int i = 1; i <= FSCorrectionsC::NUM_VALUES; ++i) {
-        if (!isNear(a.getValue(i), b.getValue(i), CORRECTIONS_TOLERANCE)) {
+        if (!isNear(i_a.getValue(i), i_b.getValue(i), CORRECTIONS_TOLERANCE)) {
             return false;
         }
     }
     return true;
 }
 
+// The bytes a copy of the record at the address takes.
+int copyLength(const FSAddressC& i_address)
+{
+    const std::unique_ptr<FSItemC> pItem(FSRecordFactoryC::create(i_address));
+    return pItem != nullptr ? pItem->storedLength() : -1;
+}
+
+// What copyRun stores for the run, in its order, into a job whose last
+// corrections record is i_pLast (none: the job holds none).
+std::vector<int> copyLengths(const SetUpRunS& i_run, const FSCorrectionsC* i_pLast)
+{
+    std::vector<int> lengths;
+    FSAddressC lastCopied;
+    FSCorrectionsC first;
+    if (i_run.corrections.isValid() &&
+        !(i_pLast != nullptr && first.restore(i_run.corrections) && sameCorrections(first, *i_pLast))) {
+        lengths.push_back(copyLength(i_run.corrections));
+        lastCopied = i_run.corrections;
+    }
+    for (const FSAddressC& address : i_run.records) {
+        lengths.push_back(copyLength(address));
+        if (FSItemC::getItemType(address) == FSItemC::FS_CORRECTIONS) {
+            lastCopied = address;
+        }
+    }
+    FSCorrectionsC last;
+    if (lastCopied.isValid() && !(last.restore(lastCopied) && holdsCorrectionsInForce(last))) {
+        FSCorrectionsC inForce;
+        fillCorrectionsRecord(inForce, 0, 0, "");
+        lengths.push_back(inForce.storedLength());
+    }
+    return lengths;
+}
+
 // The run copied into the job in the order it was stored, so that the job
 // holds the sights that set the orientation it records under. A free
 // station's sights take the corrections they were measured under, when the
 // job's last ones are others, and the job the corrections in force again
-// after them. The copied station record's address into o_pStation.
+// after them. The copied station record's address into o_pStation. The copy
+// goes in whole or not at all: asked before its first record, and a store
+// that fails on the way takes back the records copied before it.
 bool copyRun(const SetUpRunS& i_run, const char* i_pcJobName, char i_applId, char i_subApplId,
              FSAddressC* o_pStation)
 {
+    FSCorrectionsC lastInJob;
+    const bool bLastInJob = lastInJob.restore(lastOfType(i_pcJobName, FSItemC::FS_CORRECTIONS));
+    RecordingPlanC plan;
+    for (const int length : copyLengths(i_run, bLastInJob ? &lastInJob : nullptr)) {
+        plan.addLength(length);
+    }
+    if (!refuseUnlessFits(plan)) {
+        return false;
+    }
+    WholeRecordingC recording;
     bool bOk = true;
     bool bCorrections = false;
+    FSCorrectionsC first;
     if (i_run.corrections.isValid() &&
-        !sameCorrections(i_run.corrections, lastOfType(i_pcJobName, FSItemC::FS_CORRECTIONS))) {
+        !(bLastInJob && first.restore(i_run.corrections) && sameCorrections(first, lastInJob))) {
         bOk = copyInto(i_run.corrections, i_pcJobName);
         bCorrections = true;
     }
+    FSAddressC station;
     for (const FSAddressC& address : i_run.records) {
         const std::uint8_t type = FSItemC::getItemType(address);
         bCorrections = bCorrections || type == FSItemC::FS_CORRECTIONS;
         FSAddressC copy;
         bOk = bOk && copyInto(address, i_pcJobName, &copy);
-        if (bOk && type == FSItemC::FS_STATION && o_pStation != nullptr) {
-            *o_pStation = copy;
+        if (bOk && type == FSItemC::FS_STATION) {
+            station = copy;
         }
     }
+    bOk = bOk && (!bCorrections || lastCorrectionsMatch() || writeCorrectionsRecord(i_applId, i_subApplId, false));
     if (!bOk) {
-        ErrMsg6040C box;
-        box.runModal();
-        return false;
+        return recording.failed();
     }
-    return !bCorrections || lastCorrectionsMatch() || writeCorrectionsRecord(i_applId, i_subApplId, false);
+    if (o_pStation != nullptr && station.isValid()) {
+        *o_pStation = station;
+    }
+    return true;
 }
 
 // The station in force into the current job. Where a free station in
@@ -927,6 +1120,52 @@ bool recordStation(char i_applId, char i_subApplId, bool i_bHeaderFlag)
     return recordStationInForce(i_applId, i_subApplId, i_bHeaderFlag, nullptr);
 }
 
+namespace {
+
+// The station record of the station values as they are.
+void fillStationRecord(FSStationC& o_record, char i_applId, char i_subApplId, const char* i_pcJobName)
+{
+    stamp(o_record, i_applId, i_subApplId, i_pcJobName);
+    o_record.setPtId(SysTextS(SYS_STATION_ID).m_sz);
+    const StationPlaceS place = recordedStationPlace();
+    o_record.setEast(place.m_east);
+    o_record.setNorth(place.m_north);
+    o_record.setHeight(place.m_height);
+    o_record.setInstrumentHeight(stored(SYS_INSTRUMENT_HEIGHT));
+    o_record.setCode(SysTextS(SYS_STATION_CODE).m_sz);
+}
+
+// The orientation target (no measurement of it: the instrument's reading
+// now is the point being recorded, not the target, and would reach the
+// exports a second time under the target's id) and the orientation result
+// of the orientation in force.
+void fillOrientationRecords(FSOriTargetC& o_target, FSOrientationResultC& o_result, char i_applId,
+                            char i_subApplId, const char* i_pcJobName, double i_value3)
+{
+    const SysTextS targetId(SYS_ORIENTATION_ID);
+    double east = HUGE_VAL;
+    double north = HUGE_VAL;
+    double height = HUGE_VAL;
+    getSystemCoordinates(&east, &north, &height);
+    stamp(o_target, i_applId, i_subApplId, i_pcJobName);
+    o_target.setPtId(targetId.m_sz);
+    o_target.setEast(east);
+    o_target.setNorth(north);
+    o_target.setHeight(height);
+    o_target.setCode(SysTextS(SYS_ORIENTATION_CODE).m_sz);
+
+    stamp(o_result, i_applId, i_subApplId, i_pcJobName);
+    o_result.setPtId(targetId.m_sz);
+    o_result.setHzOrientation(stored(SYS_ORIENTATION));
+    o_result.setFace(readStatusValue(STA_FACE_OF_ORIENTATION) == 0);
+    o_result.setValue2(1);
+    o_result.setValue3(i_value3);
+    o_result.setValue4(HUGE_VAL);
+    o_result.setFlag(1);
+}
+
+} // namespace
+
 bool writeStationRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag)
 {
     if (!toJob()) {
@@ -934,14 +1173,7 @@ bool writeStationRecord(char i_applId, char i_subApplId, bool i_bHeaderFlag)
     }
     const SysTextS job(SYS_CURRENT_JOB);
     FSStationC record;
-    stamp(record, i_applId, i_subApplId, job.m_sz);
-    record.setPtId(SysTextS(SYS_STATION_ID).m_sz);
-    const StationPlaceS place = recordedStationPlace();
-    record.setEast(place.m_east);
-    record.setNorth(place.m_north);
-    record.setHeight(place.m_height);
-    record.setInstrumentHeight(stored(SYS_INSTRUMENT_HEIGHT));
-    record.setCode(SysTextS(SYS_STATION_CODE).m_sz);
+    fillStationRecord(record, i_applId, i_subApplId, job.m_sz);
     return storeOrShow(record, i_bHeaderFlag);
 }
 
@@ -977,48 +1209,70 @@ bool writeOrientationRecords(char i_applId, char i_subApplId, bool i_bHeaderFlag
         return true;
     }
     const SysTextS job(SYS_CURRENT_JOB);
-    const SysTextS targetId(SYS_ORIENTATION_ID);
-    double east = HUGE_VAL;
-    double north = HUGE_VAL;
-    double height = HUGE_VAL;
-    getSystemCoordinates(&east, &north, &height);
     FSOriTargetC target;
-    stamp(target, i_applId, i_subApplId, job.m_sz);
-    target.setPtId(targetId.m_sz);
-    target.setEast(east);
-    target.setNorth(north);
-    target.setHeight(height);
-    target.setCode(SysTextS(SYS_ORIENTATION_CODE).m_sz);
-    // No measurement of the target: the instrument's reading now is the
-    // point being recorded, not the target, and would reach the exports a
-    // second time under the target's id.
-    const bool bTargetStored = storeWithFlag(target, i_bHeaderFlag);
-
-    bool bResultStored = false;
-    if (bTargetStored) {
-        FSOrientationResultC result;
-        stamp(result, i_applId, i_subApplId, job.m_sz);
-        result.setPtId(targetId.m_sz);
-        result.setHzOrientation(stored(SYS_ORIENTATION));
-        result.setFace(readStatusValue(STA_FACE_OF_ORIENTATION) == 0);
-        result.setValue2(1);
-        result.setValue3(i_value3);
-        result.setValue4(HUGE_VAL);
-        result.setFlag(1);
-        bResultStored = storeWithFlag(result, i_bHeaderFlag);
+    FSOrientationResultC result;
+    fillOrientationRecords(target, result, i_applId, i_subApplId, job.m_sz, i_value3);
+    RecordingPlanC plan;
+    plan.addRecord(target);
+    plan.addRecord(result);
+    if (!refuseUnlessFits(plan)) {
+        return false;
     }
-    if (!bTargetStored || !bResultStored) {
-        ErrMsg6040C box;
-        box.runModal();
+    WholeRecordingC recording;
+    if (!storeWithFlag(target, i_bHeaderFlag) || !storeWithFlag(result, i_bHeaderFlag)) {
+        return recording.failed();
     }
-    return bTargetStored && bResultStored;
+    return true;
 }
+
+namespace {
+
+constexpr double FULL_CIRCLE = 2.0 * M_PI;
+
+// The result's Hz orientation in the instrument's count. A typed Hz's
+// result (flag 1, third value unset) holds the count the display showed,
+// which runs the other way when the Hz was counted anticlockwise: its
+// sight, stored right before it, then has the clockwise flag clear.
+double orientationInInstrumentCount(const FSOrientationResultC& i_record)
+{
+    const double value = i_record.getValue1();
+    if (i_record.getFlag() != 1 || isSet(i_record.getValue3()) || !isSet(value)) {
+        return value;
+    }
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    const char* const pFileName = pFBM != nullptr ? pFBM->getFileName(i_record.getRecId()) : nullptr;
+    if (pFileName == nullptr) {
+        return value;
+    }
+    const FSFileIndexC& index = FSFileIndexC::shared(pFileName, FSItemC::MEASUREMENT);
+    const int self = index.ordinalOf(i_record.getRecId());
+    const int sight = self > 0 ? index.lastOfTypeBefore(FSItemC::FS_MEASUREMENT, self) : -1;
+    FSMeasurementC measurement;
+    if (sight < 0 || !measurement.restore(index.address(sight)) ||
+        std::strncmp(measurement.getPtId(), i_record.getPtId(), FSItemC::TEXT_SIZE) != 0 ||
+        measurement.getCorrFlag171()) {
+        return value;
+    }
+    const double turned = FULL_CIRCLE - value;
+    return turned >= FULL_CIRCLE ? turned - FULL_CIRCLE : turned;
+}
+
+// Two directions within the tolerance, also across the circle's zero.
+bool isNearOnCircle(double i_a, double i_b, double i_tolerance)
+{
+    if (!isSet(i_a) || !isSet(i_b)) {
+        return isNear(i_a, i_b, i_tolerance);
+    }
+    return std::fabs(std::remainder(i_a - i_b, FULL_CIRCLE)) <= i_tolerance;
+}
+
+} // namespace
 
 bool orientationMatches(const FSAddressC& i_orientation)
 {
     FSOrientationResultC record;
     return record.restore(i_orientation) && std::strcmp(record.getPtId(), SysTextS(SYS_ORIENTATION_ID).m_sz) == 0 &&
-           isNear(record.getValue1(), stored(SYS_ORIENTATION), ORIENTATION_TOLERANCE) &&
+           isNearOnCircle(orientationInInstrumentCount(record), stored(SYS_ORIENTATION), ORIENTATION_TOLERANCE) &&
            record.getFace() == (readStatusValue(STA_FACE_OF_ORIENTATION) == 0);
 }
 
@@ -1027,4 +1281,123 @@ bool orientationStationMatches(const char* i_pcJobName, const FSAddressC& i_orie
     const FSAddressC station = i_station.isValid() ? i_station : lastOfType(i_pcJobName, FSItemC::FS_STATION);
     FSOrientationResultC record;
     return station.isValid() && record.restore(i_orientation) && record.getStationRecId() == station;
+}
+
+void RecordingPlanC::addContext(char i_applId, char i_subApplId)
+{
+    m_applId = i_applId;
+    m_subApplId = i_subApplId;
+    if (!toJob()) {
+        return;
+    }
+    // As recordMeasurement ensures them: the corrections, then the station,
+    // then the orientation, each judged by what the steps before leave.
+    const SysTextS job(SYS_CURRENT_JOB);
+    FSCorrectionsC corrections;
+    if (!corrections.restore(lastOfType(job.m_sz, FSItemC::FS_CORRECTIONS)) ||
+        !holdsCorrectionsInForce(corrections)) {
+        fillCorrectionsRecord(corrections, i_applId, i_subApplId, job.m_sz);
+        addRecord(corrections);
+    }
+    auto addCopy = [&](const SetUpRunS& i_run) {
+        for (const int length : copyLengths(i_run, &corrections)) {
+            addLength(length);
+        }
+    };
+
+    const FSAddressC lastStation = lastOfType(job.m_sz, FSItemC::FS_STATION);
+    FSStationC station;
+    const bool bNewStation = !station.restore(lastStation) || !holdsStationInForce(station);
+    const SetUpRunS run = runInForce(job.m_sz);
+    if (bNewStation) {
+        // The free station's block holds the station and its orientation.
+        if (run.bFreeStation) {
+            addCopy(run);
+            return;
+        }
+        FSStationC record;
+        fillStationRecord(record, i_applId, i_subApplId, job.m_sz);
+        if (SysTextS(SYS_STATION_ID).m_sz[0] == '\0') {
+            // Made whole first, as recordStation does.
+            record.setPtId("0");
+            record.setCode("");
+        }
+        addRecord(record);
+    }
+
+    const FSAddressC lastResult = lastOfType(job.m_sz, FSItemC::FS_ORIENTATION_RESULT);
+    if (!bNewStation && lastResult.isValid() && orientationMatches(lastResult) &&
+        orientationStationMatches(job.m_sz, lastResult, lastStation)) {
+        return;
+    }
+    if (!run.records.empty()) {
+        addCopy(run);
+        return;
+    }
+    FSOriTargetC target;
+    FSOrientationResultC result;
+    fillOrientationRecords(target, result, i_applId, i_subApplId, job.m_sz, 0.0);
+    addRecord(target);
+    addRecord(result);
+}
+
+void RecordingPlanC::addMeasurement(bool i_bWithDistance, const char* i_pcPointId)
+{
+    if (!toJob()) {
+        return;
+    }
+    const std::string longest(FSItemC::TEXT_SIZE - 1, 'W');
+    const char* const pcPointId = i_pcPointId != nullptr ? i_pcPointId : longest.c_str();
+    if (isOneOf(m_applId, "dkjsb") && m_subApplId == 0 && readStatusValue(STA_OFFSETS_ACTIVE) != 0 &&
+        isDistanceWanted(i_bWithDistance)) {
+        FSApplResultC result;
+        result.setPtId(pcPointId);
+        addRecord(result);
+    }
+    FSMeasurementC record;
+    record.setPtId(pcPointId);
+    addRecord(record);
+}
+
+void RecordingPlanC::addCode(CseDataC* i_pCodeData, const char* i_pcPointId)
+{
+    if (!toJob() || i_pCodeData == nullptr || !i_pCodeData->isCodePending()) {
+        return;
+    }
+    // As the coding data records it: the attribute names, then the code.
+    FSCodeAttributesC attributes;
+    i_pCodeData->getAttributeNames(&attributes);
+    addRecord(attributes);
+    const std::string longest(FSItemC::TEXT_SIZE - 1, 'W');
+    FSCodeExtC code;
+    i_pCodeData->getCode(&code);
+    code.setPtId(i_pcPointId != nullptr ? i_pcPointId : longest.c_str());
+    code.setMeasurementSide(FSCodeExtC::SIDE_AFTER);
+    addRecord(code);
+}
+
+void RecordingPlanC::addRecord(const FSRecordC& i_record)
+{
+    addLength(i_record.storedLength());
+}
+
+void RecordingPlanC::addPlan(const RecordingPlanC& i_plan)
+{
+    m_bInJob = m_bInJob || i_plan.m_bInJob;
+    m_lengths.insert(m_lengths.end(), i_plan.m_lengths.begin(), i_plan.m_lengths.end());
+}
+
+bool RecordingPlanC::fits() const
+{
+    return (!m_bInJob && !toJob()) || fitsInJob();
+}
+
+bool RecordingPlanC::fitsInJob() const
+{
+    if (m_lengths.empty()) {
+        return true;
+    }
+    const SysTextS job(SYS_CURRENT_JOB);
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    return pFBM != nullptr && pFBM->hasRoomForRecords(job.m_sz, FSItemC::MEASUREMENT, m_lengths);
 }

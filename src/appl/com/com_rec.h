@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/wstring.h"
@@ -26,9 +27,78 @@ bool storeWithHeader(FSRecordC& io_record, const char* i_pcJobName, char i_applI
 // deleted; an invalid address when there is none.
 FSAddressC lastOfType(const char* i_pcJobName, std::uint8_t i_type);
 
+// The records one recording will write into the current job, so that it is
+// asked whole before its first write: a recording goes in whole or not at
+// all. Each add asks the job as it is now, so a plan is made right before
+// its recording.
+class RecordingPlanC {
+public:
+    // What the record layer writes before a measurement now: the corrections
+    // in force, the station or the free station's block copied from another
+    // job, the run copied that set the orientation in force, or orientation
+    // records of its own.
+    void addContext(char i_applId, char i_subApplId);
+    // A measurement record as the layer writes it now, with the offsets'
+    // result when due (for the program of the last addContext). Without an
+    // id the longest one is counted.
+    void addMeasurement(bool i_bWithDistance, const char* i_pcPointId = nullptr);
+    // The pending code record of the coding data with its attributes; none
+    // for no data or nothing pending.
+    void addCode(CseDataC* i_pCodeData, const char* i_pcPointId = nullptr);
+    // A record the program writes itself.
+    void addRecord(const FSRecordC& i_record);
+    void addPlan(const RecordingPlanC& i_plan);
+    // A record of that many bytes (none: one that cannot be written).
+    void addLength(int i_nLength) { m_lengths.push_back(i_nLength); }
+    // The records go into the job whatever the record destination says: a
+    // program's own records that it keeps there.
+    void setInJob() { m_bInJob = true; }
+    // The current job and the flash take all of them; true when records go
+    // to the interface and nothing of them goes into the job.
+    bool fits() const;
+    // The same whatever the record destination.
+    bool fitsInJob() const;
+    const std::vector<int>& lengths() const { return m_lengths; }
+
+private:
+    std::vector<int> m_lengths;
+    bool m_bInJob = false;
+    char m_applId = 0;
+    char m_subApplId = 0;
+};
+// Box 6040 once (no beep) and false when the plan does not fit; true
+// otherwise, nothing shown.
+bool refuseUnlessFits(const RecordingPlanC& i_plan);
+
+// While it lives, what the record layer and the writers it calls store is
+// one recording: a store that fails does not show its box, and failed()
+// undoes the recording (every record it stored deleted, as the data manager
+// deletes) and shows box 6040 once. Nested, the inner one belongs to the
+// outer one.
+class WholeRecordingC {
+public:
+    WholeRecordingC();
+    ~WholeRecordingC();
+    WholeRecordingC(const WholeRecordingC&) = delete;
+    WholeRecordingC& operator=(const WholeRecordingC&) = delete;
+    // Deletes what was stored so far and shows box 6040 (the outermost only);
+    // gives false.
+    bool failed();
+    // A recording is running: a writer's failure is the recording's to show.
+    static bool isRunning();
+
+private:
+    std::vector<FSAddressC> m_stored;
+    std::vector<FSAddressC>* m_pOuterLog;
+    WholeRecordingC* m_pOuter;
+};
+
 // Records one measurement of i_pointId, which is advanced afterwards (not
 // for the programs that number their own points, status 185), and confirms
-// it with a long beep. A pending code of i_pCodeData is written (or sent)
+// it with a long beep; true when the point was recorded. Into the job the
+// whole recording (context, measurement, code and the records of i_pAlso
+// that the caller writes right after) is asked first: when it does not fit
+// box 6040 shows, nothing is written and the id stays. A pending code of i_pCodeData is written (or sent)
 // before the measurement (status 138 = 0) or after it; without code data
 // the program's own pending code (ownPendingCode) goes with its point,
 // unless i_bOwnCode is false (a sight whose code belongs to the point the
@@ -36,9 +106,9 @@ FSAddressC lastOfType(const char* i_pcJobName, std::uint8_t i_type);
 // beeps when a record could not be written or sent; a code that fails after
 // its measurement went out is no longer pending, and the point id goes on
 // without the beep.
-void recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStringC& io_pointId,
+bool recordMeasurement(char i_applId, char i_subApplId, bool i_bHeaderFlag, WStringC& io_pointId,
                        CseDataC* i_pCodeData, bool i_bRetryDistance, bool i_bWithDistance, bool i_bCodeWithPointId,
-                       bool i_bOwnCode = true);
+                       bool i_bOwnCode = true, const RecordingPlanC* i_pAlso = nullptr);
 
 // A sight that a program reduced itself from what the instrument measured
 // before (the telescope turned since its distance): Hz, V and the slope
@@ -63,8 +133,9 @@ RecordSightS sightOf(const FSMeasurementC& i_record);
 // of the instrument's reads (the slope distance only while a distance is
 // measured and wanted). With the record destination on the interface the
 // line carries the same sight.
-void recordMeasurementOf(const RecordSightS& i_sight, char i_applId, char i_subApplId, bool i_bHeaderFlag,
-                         WStringC& io_pointId, CseDataC* i_pCodeData, bool i_bWithDistance, bool i_bCodeWithPointId);
+bool recordMeasurementOf(const RecordSightS& i_sight, char i_applId, char i_subApplId, bool i_bHeaderFlag,
+                         WStringC& io_pointId, CseDataC* i_pCodeData, bool i_bWithDistance, bool i_bCodeWithPointId,
+                         const RecordingPlanC* i_pAlso = nullptr);
 
 // The measurement record (type 10) of the instrument's Hz, V and, when a
 // distance was measured and is wanted, slope distance; with
