@@ -18,6 +18,7 @@
 #include "appl/hip/hip_out.h"
 #include "appl/hip/hip_res.h"
 #include "box_fixture.h"
+#include "lib_fld/blockman.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_item.h"
@@ -403,6 +404,52 @@ TEST_F(HipApplTest, ResultThatCannotBeStoredShowsTheBoxKeepsItsIdAndLeavesNoReco
     FSHiddenPointTargetC record;
     ASSERT_TRUE(record.restore(items.current()));
     EXPECT_STREQ("HP10", record.getPtId());
+}
+
+// A job with room for less than the hidden point: STORE is refused whole
+// (box 6040, nothing written, the id kept, the dialog stays); with room
+// made the same STORE records it.
+TEST_F(HipApplTest, StoreIntoAFullJobIsRefusedWholeAndGoesInWithRoom)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));
+    startAtFirstPrism();
+    firstPrismTaken();
+    secondPrismTaken(201.0);
+    ASSERT_EQ(HipResultDlgC::DIALOG_ID, shownId());
+    const std::string job = text(913);
+    // Every free block taken by other jobs, the job's own block all but full.
+    for (int i = 0; FSItemC::getFreeBlockCount() > 0; ++i) {
+        FSFixedPointC point;
+        point.setJobName(("F" + std::to_string(i)).c_str());
+        point.setPtId("P");
+        ASSERT_TRUE(point.store());
+    }
+    FSMeasurementC filler;
+    setRecordHeader(filler, job.c_str(), 'd', 0);
+    filler.setPtId("FILL");
+    const int length = filler.storedLength() + FlashBlockC::ENTRY_SIZE;
+    while (FlashBlockManagerC::get()->getFileFreeSpace(job.c_str(), FSItemC::MEASUREMENT) > length) {
+        ASSERT_TRUE(filler.store());
+        ASSERT_TRUE(filler.logDelete());
+    }
+    const int before = boxtest::jobRecordCount(job.c_str());
+    const std::string id = text(11);
+
+    press(OS_KEY_F1);
+    ASSERT_EQ(6040, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(HipResultDlgC::DIALOG_ID, shownId()) << "the dialog stays";
+    EXPECT_EQ(before, boxtest::jobRecordCount(job.c_str())) << "nothing written";
+    EXPECT_EQ(id, text(11));
+
+    ASSERT_TRUE(FSJobC::deleteJob("F0"));
+    press(OS_KEY_F1);
+    ASSERT_EQ(HipMsg3255C::DIALOG_ID, shownId());
+    advance(800);
+    FSHiddenPointTargetC record;
+    ASSERT_TRUE(record.restore(lastOfType(job.c_str(), FSItemC::FS_HIDDENPOINT_TARGET)));
+    EXPECT_EQ(id, record.getPtId());
+    EXPECT_NE(id, text(11)) << "advanced";
 }
 
 TEST_F(HipApplTest, ToleranceDialogShowsTheToleranceAndTheSignedDifference)

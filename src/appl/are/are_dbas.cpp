@@ -258,15 +258,16 @@ void AreMeasBaseDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_e*/, CommandC*& 
     }
 }
 
-void AreMeasBaseDlgC::recordMeasured()
+bool AreMeasBaseDlgC::recordMeasured()
 {
-    recordMeasurement(AreaC::APPL_ID, 0, false, m_ptId, nullptr, false, true, true);
+    return recordMeasurement(AreaC::APPL_ID, 0, false, m_ptId, nullptr, false, true, true);
 }
 
 void AreMeasBaseDlgC::measureAndRecord(CommandC*& io_rpCmd)
 {
-    if (!refuseWhenFull() && measureDistance(0)) {
-        recordMeasured();
+    // A corner the job refused (box 6040) is not counted: the page stays
+    // as it was, under the same id.
+    if (!refuseWhenFull() && measureDistance(0) && recordMeasured()) {
         refreshGroupB();
         if (takeMeasured(m_bOneGroup ? m_groupA : m_groupB, io_rpCmd)) {
             return;
@@ -298,10 +299,11 @@ void AreMeasBaseDlgC::record(CommandC*& io_rpCmd)
             // take the values just read.
             double shown[NOF_MEASURED];
             std::copy(std::begin(m_groupA), std::end(m_groupA), shown);
-            recordMeasured();
-            refreshGroupB();
-            if (takeMeasured(m_bOneGroup ? m_groupA : shown, io_rpCmd)) {
-                return;
+            if (recordMeasured()) {
+                refreshGroupB();
+                if (takeMeasured(m_bOneGroup ? m_groupA : shown, io_rpCmd)) {
+                    return;
+                }
             }
         } else {
             olmetBeepAlarm();
