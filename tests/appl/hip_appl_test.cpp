@@ -424,12 +424,11 @@ TEST_F(HipApplTest, StoreIntoAFullJobIsRefusedWholeAndGoesInWithRoom)
         point.setPtId("P");
         ASSERT_TRUE(point.store());
     }
-    FSMeasurementC filler;
-    setRecordHeader(filler, job.c_str(), 'd', 0);
-    filler.setPtId("FILL");
-    const int length = filler.storedLength() + FlashBlockC::ENTRY_SIZE;
-    while (FlashBlockManagerC::get()->getFileFreeSpace(job.c_str(), FSItemC::MEASUREMENT) > length) {
-        ASSERT_TRUE(filler.store());
+    // Hidden points of a longer id until one more no longer fits.
+    FSHiddenPointTargetC filler;
+    setRecordHeader(filler, job.c_str(), 'b', 0);
+    filler.setPtId("FILLER-OF-16-CHR");
+    while (filler.store()) {
         ASSERT_TRUE(filler.logDelete());
     }
     const int before = boxtest::jobRecordCount(job.c_str());
