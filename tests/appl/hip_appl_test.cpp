@@ -18,6 +18,7 @@
 #include "appl/hip/hip_out.h"
 #include "appl/hip/hip_res.h"
 #include "box_fixture.h"
+#include "lib_fld/blockman.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_item.h"
@@ -232,9 +233,21 @@ TEST_F(HipApplTest, ResultAndToleranceDialogsLeadOnOrBeginAgain)
     firstPrismTaken();
     secondPrismTaken(201.0);
     ASSERT_EQ(HipResultDlgC::DIALOG_ID, shownId());
+    // Records to the interface: the hidden point still goes into the job
+    // (no line carries it), under its id, and the id moves on.
     boxtest::setStatus(76, 1);
-    press(SimTest::OS_KEY_F2); // end, nothing stored for the interface
-    EXPECT_EQ(1, nofAppls()) << "no box on the way";
+    const std::string job = text(913);
+    const int records = boxtest::jobRecordCount(job.c_str());
+    const std::string id = text(11);
+    press(SimTest::OS_KEY_F2); // store and end
+    ASSERT_EQ(HipMsg3255C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(1, nofAppls());
+    EXPECT_EQ(records + 1, boxtest::jobRecordCount(job.c_str()));
+    FSHiddenPointTargetC record;
+    ASSERT_TRUE(record.restore(lastOfType(job.c_str(), FSItemC::FS_HIDDENPOINT_TARGET)));
+    EXPECT_EQ(id, record.getPtId());
+    EXPECT_NE(id, text(11)) << "advanced";
 }
 
 // The prisms are measured with the hidden point's own prism: its constant,
@@ -393,6 +406,51 @@ TEST_F(HipApplTest, ResultThatCannotBeStoredShowsTheBoxKeepsItsIdAndLeavesNoReco
     EXPECT_STREQ("HP10", record.getPtId());
 }
 
+// A job with room for less than the hidden point: STORE is refused whole
+// (box 6040, nothing written, the id kept, the dialog stays); with room
+// made the same STORE records it.
+TEST_F(HipApplTest, StoreIntoAFullJobIsRefusedWholeAndGoesInWithRoom)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));
+    startAtFirstPrism();
+    firstPrismTaken();
+    secondPrismTaken(201.0);
+    ASSERT_EQ(HipResultDlgC::DIALOG_ID, shownId());
+    const std::string job = text(913);
+    // Every free block taken by other jobs, the job's own block all but full.
+    for (int i = 0; FSItemC::getFreeBlockCount() > 0; ++i) {
+        FSFixedPointC point;
+        point.setJobName(("F" + std::to_string(i)).c_str());
+        point.setPtId("P");
+        ASSERT_TRUE(point.store());
+    }
+    // Hidden points of a longer id until one more no longer fits.
+    FSHiddenPointTargetC filler;
+    setRecordHeader(filler, job.c_str(), 'b', 0);
+    filler.setPtId("FILLER-OF-16-CHR");
+    while (filler.store()) {
+        ASSERT_TRUE(filler.logDelete());
+    }
+    const int before = boxtest::jobRecordCount(job.c_str());
+    const std::string id = text(11);
+
+    press(OS_KEY_F1);
+    ASSERT_EQ(6040, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(HipResultDlgC::DIALOG_ID, shownId()) << "the dialog stays";
+    EXPECT_EQ(before, boxtest::jobRecordCount(job.c_str())) << "nothing written";
+    EXPECT_EQ(id, text(11));
+
+    ASSERT_TRUE(FSJobC::deleteJob("F0"));
+    press(OS_KEY_F1);
+    ASSERT_EQ(HipMsg3255C::DIALOG_ID, shownId());
+    advance(800);
+    FSHiddenPointTargetC record;
+    ASSERT_TRUE(record.restore(lastOfType(job.c_str(), FSItemC::FS_HIDDENPOINT_TARGET)));
+    EXPECT_EQ(id, record.getPtId());
+    EXPECT_NE(id, text(11)) << "advanced";
+}
+
 TEST_F(HipApplTest, ToleranceDialogShowsTheToleranceAndTheSignedDifference)
 {
     ASSERT_EQ(RC_OK, olmetSetSysString(76, "030000100000010"));
@@ -423,10 +481,8 @@ TEST_F(HipApplTest, PrismDialogLendsReflectorHeightAndOffsetsOnlyWhileActive)
     press(OS_KEY_F1); // EDM set-up over it
     ASSERT_EQ(3, nofAppls());
     EXPECT_EQ(1.5, boxtest::sysValue(87)) << "deactivated";
-    // The EDM set-up discards the distance as it starts and the OS drops the
-    // offsets flag with it: what the prism dialog gives back at the end is the
-    // flag as the set-up left it.
-    const std::int16_t offsetsOfSetup = boxtest::status(168);
+    // The EDM set-up started on top keeps the offsets while it runs and
+    // gives them back as it ends, so the prism dialog finds them again.
     press(SimTest::OS_KEY_ESC);
     EXPECT_EQ(0.0, boxtest::sysValue(87));
     EXPECT_EQ(0, boxtest::status(168)) << "lent again";
@@ -434,7 +490,7 @@ TEST_F(HipApplTest, PrismDialogLendsReflectorHeightAndOffsetsOnlyWhileActive)
     press(OS_KEY_F1); // the question: end
     ASSERT_EQ(1, nofAppls());
     EXPECT_EQ(1.5, boxtest::sysValue(87));
-    EXPECT_EQ(offsetsOfSetup, boxtest::status(168));
+    EXPECT_EQ(1, boxtest::status(168)) << "the offsets in force before";
     EXPECT_EQ(3, boxtest::status(130)) << "the instrument's prism back";
     // Not written back: the instrument brings the constant of its prism.
     EXPECT_EQ(0.0344, boxtest::sysValue(58)) << "the flat prism's own constant";

@@ -580,7 +580,7 @@ TEST_F(SorPointEntryTest, SoftkeysStartTheSearchInItsDialogsOrTheManualOrientati
         press(OS_KEY_ESC);
         ASSERT_EQ(SorBsPtIdEntryDlgC::DIALOG_ID, shownId());
     }
-    press(OS_KEY_F3); // the bar stayed on its second level: back to the first
+    press(OS_KEY_F3 + 1); // the bar stayed on its second level: F4 leads back to the first
 
     // A typed id is accepted by the field itself.
     press(osDigit(8));

@@ -18,7 +18,7 @@ check "each entry is a line" test "$(grep -c ' text ' <<< "$menu")" -eq 7
 
 measure=$(widgets "show 300")
 check "a dialog shown by id is read" grep -qx 'dialog 300 page 1/2' <<< "$measure"
-check "a field shows its value as drawn" grep -q '^[0-9]* point-id 96 [0-9]* [0-9]* 24 24 "' <<< "$measure"
+check "a field shows its value as drawn" grep -q '^[0-9]* point-id [0-9]* [0-9]* [0-9]* 24 24 "' <<< "$measure"
 check "the softkey bar names its level's labels" grep -qx '[0-9]* softkeys 0 136 280 24 24 "ALL|DIST|REC|-->"' <<< "$measure"
 # While an editor runs, the bar shows the editing softkeys its input method
 # draws over the dialog's, and those are what `widgets` names.

@@ -221,16 +221,18 @@ TEST_F(PackageIdsAndLabels, RoadMenuBarsHoldOnlyTheirWorkingKeysOnOneLevel)
     EXPECT_EQ((std::vector<std::string>{"C/S", "XSECT"}), barLabels(*m_pPackage, 15040));
 }
 
-// Every softkey bar of the reference line and arc that has several levels
-// carries the level key fourth on each of them, the last included (its key
-// leads back to the first), and nowhere else.
-TEST_F(PackageIdsAndLabels, ReferenceLineLevelsEndWithTheLevelKey)
+// Every softkey bar that has several levels carries the level key fourth on
+// each of them, the last included (its key leads back to the first), and
+// nowhere else: no level is a dead end.
+TEST_F(PackageIdsAndLabels, EveryBarOfSeveralLevelsEndsEachWithTheLevelKey)
 {
+    // Still to follow: the FNC menu and its settings, construction's
+    // measuring pages and the point search's list.
+    const std::set<std::uint16_t> toFollow = {4000, 4050, 8300, 9520, 9540};
     int bars = 0;
     for (const std::uint16_t id : m_pPackage->dialogIds()) {
-        const bool bRefLine = (id >= 5500 && id < 5810) || (id >= 11700 && id < 12000);
         const std::vector<std::string> labels = barLabels(*m_pPackage, id);
-        if (!bRefLine || labels.size() <= 4) {
+        if (labels.size() <= 4 || toFollow.contains(id)) {
             continue;
         }
         ++bars;
@@ -239,7 +241,7 @@ TEST_F(PackageIdsAndLabels, ReferenceLineLevelsEndWithTheLevelKey)
             EXPECT_EQ(i % 4 == 3, labels[i] == "-->") << "dialog " << id << " place " << i << " " << labels[i];
         }
     }
-    EXPECT_GE(bars, 8) << "five point dialogs, two measure dialogs, the line stake-out";
+    EXPECT_GE(bars, 20);
 }
 
 // The count of targets and faces is short: it stands on its label's row.

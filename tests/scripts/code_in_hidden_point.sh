@@ -5,8 +5,8 @@
 # the code before points ("Code order" standard) and after them
 # (extended), so the data manager, the format and Pomu give it to the
 # hidden point, and the next measure & record point has none. With records
-# to the interface nothing of the hidden point goes out, its code neither
-# then nor with the next point. A code taken on measure & record's page
+# to the interface only the prisms go out and the next point without a
+# code; the job keeps the hidden point with its code after it. A code taken on measure & record's page
 # before the hidden point still goes with measure & record's next point.
 # A vertical pole over a point in the millions, prisms 1 m apart on the
 # 3 m pole, ids of 16 digits. Driven through the headless driver with the
@@ -53,9 +53,16 @@ for order in standard extended; do
             exit !((a[1] - b[1]) ^ 2 + (a[2] - b[2]) ^ 2 + (a[3] - b[3]) ^ 2 < 0.001 ^ 2) }'
 
     mapfile -t steps < <(walk interface "$order" hidden)
-    out=$(run "${steps[@]}")
+    out=$(run "${steps[@]}" "${browse[@]}" "${downloads[@]}")
     check "$order: to the interface the prisms and the next point go out without a code ($(zemf "$out"))" \
-        test "$(zemf "$out")" = "11:$P1 11:$P2 11:$H"
+        test "$(zemf "$out")" = "11:$P1 11:$P2 11:$N"
+    # The data manager's last records: the set-up's, then the hidden point's.
+    check "$order: the job keeps the hidden point and its code after it ($(views "$out"))" \
+        grep -q "|HIDDEN POINT $H|POINT CODE KERB $H|\$" <<< "$(views "$out")"
+    placed=$(grep -P "^serial> \t\t\d+,\t\"$H\",.*MEAS;$" <<< "$out" | cut -f5-7 | tr -d '\t' | tr ',' ' ')
+    check "$order: to the interface, the job's hidden point on its truth to 1 mm ($placed)" \
+        awk -v g="$placed" -v w="$X 311.402" 'BEGIN { split(g, a, " "); split(w, b, " ")
+            exit !((a[1] - b[1]) ^ 2 + (a[2] - b[2]) ^ 2 + (a[3] - b[3]) ^ 2 < 0.001 ^ 2) }'
 
     mapfile -t steps < <(walk job "$order" page)
     out=$(run "${steps[@]}" "${downloads[@]}")

@@ -31,9 +31,12 @@ constexpr std::int32_t TEXT_4 = 2009;
 
 using RowS = lay::FieldRowS;
 
+// The corner's id keeps the focus after ENTER, as on measure and record's
+// page: the next id is typed there, DOWN reaches the reflector height.
+
 // clang-format off
 constexpr RowS CORNER_PAGE_1[] = {
-    {WidgetC::WDG_POINTNO,    4902, u"Point",        1},
+    {WidgetC::WDG_POINTNO,    4902, u"Point",        lay::holdFocus(1)},
     {WidgetC::WDG_DISTANCE,   4914, u"Refl. height", 2},
     {WidgetC::WDG_ANGLE,      4903, u"Hz",           0},
     {WidgetC::WDG_ANGLE,      4904, u"V",            0},
@@ -54,7 +57,7 @@ constexpr RowS CORNER_PAGE_2[] = {
 };
 // The plane and height dialogs: the same fields, one group.
 constexpr RowS STEP_ROWS[] = {
-    {WidgetC::WDG_POINTNO,    4902, u"Point",        1},
+    {WidgetC::WDG_POINTNO,    4902, u"Point",        lay::holdFocus(1)},
     {WidgetC::WDG_DISTANCE,   4914, u"Refl. height", 2},
     {WidgetC::WDG_ANGLE,      4903, u"Hz",           0},
     {WidgetC::WDG_ANGLE,      4904, u"V",            0},
@@ -64,7 +67,7 @@ constexpr RowS STEP_ROWS[] = {
     {WidgetC::WDG_COORDINATE, 4920, u"Height",       0},
 };
 constexpr RowS PLANE_ROWS[] = {
-    {WidgetC::WDG_POINTNO,    4902, u"Point",        1},
+    {WidgetC::WDG_POINTNO,    4902, u"Point",        lay::holdFocus(1)},
     {WidgetC::WDG_DISTANCE,   4914, u"Refl. height", 2},
     {TEXT_4,                  4973, u"Plane point",  0},
     {WidgetC::WDG_ANGLE,      4903, u"Hz",           0},

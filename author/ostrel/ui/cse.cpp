@@ -106,7 +106,9 @@ bool addSoftkeys(CLayout& io_layout, std::int32_t i_base)
     bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, field(i_base, 10), 0, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
     std::int16_t position = 0;
     for (const SoftkeyS& softkey : SOFTKEYS) {
-        if (softkey.m_offset != NO_SOFTKEY) {
+        if (softkey.m_offset == NO_SOFTKEY) {
+            bOk = bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_NOP, 0);
+        } else {
             const std::int32_t id =
                 softkey.m_offset == LEVEL_NEXT || softkey.m_offset == LEVEL_FIRST ? softkey.m_offset
                                                                                     : field(i_base, softkey.m_offset);

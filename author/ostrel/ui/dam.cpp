@@ -341,7 +341,8 @@ bool addResultViews(CLayout& io_layout)
     constexpr ViewFieldS AREA[] = {{9, S, u"Points"},  {10, S, u"Area"},   {11, S, u"Area ha/ac"},
                                    {12, S, u"Area 3"}, {13, D, u"Perimeter"}, {14, S16, u"Volume"},
                                    {15, S, u"Area 2"}, {16, D, u"Perimeter 2"}, {17, S16, u"Volume 2"}};
-    constexpr ViewFieldS REMOTE_HEIGHT[] = {{9, P, u"Base pt."}, {10, P, u"Point id"}, {11, D, u"Height diff."}};
+    // The first point is the reference point's id in both modes.
+    constexpr ViewFieldS REMOTE_HEIGHT[] = {{9, P, u"Ref. point"}, {10, P, u"Point id"}, {11, D, u"Height diff."}};
     // The offsets in force for the point: across (570), along (571) and in
     // height (572) of the line of sight.
     constexpr ViewFieldS APPL_RESULT[] = {

@@ -94,8 +94,8 @@ inline bool addPage(CLayout& io_layout, std::int32_t i_base, std::span<const Fie
         }
         const std::int16_t enter = field.m_offset == POINT_ID && field.m_bEdit ? lay::holdFocus(focus) : focus;
         const bool bCode = field.m_offset == CODE;
-        bOk = bOk && io_layout.AddWidget(field.m_type, i_base + field.m_offset, 0, 0, bCode ? lay::CODE_X : VALUE_X,
-                                         y, focus, enter);
+        const std::int16_t x = bCode ? lay::CODE_X : lay::clearOfOffsetMark(VALUE_X, y, lay::valueWidth(field.m_type));
+        bOk = bOk && io_layout.AddWidget(field.m_type, i_base + field.m_offset, 0, 0, x, y, focus, enter);
         if (bCode) {
             bOk = bOk && io_layout.AddWidget(lay::CODE_MARK_TYPE, i_base + CODE_PENDING, 0, 0, lay::CODE_MARK_X, y,
                                              NOT_FOCUSED, NOT_FOCUSED);

@@ -123,6 +123,13 @@ bool addProgramMenu(CLayout& io_layout, std::int32_t i_dialogId, const std::int1
             }
             bOk = bOk && io_layout.addSoftkey(position++, i_softkeys[i], i_softkeys[i]);
         }
+        // The last level leads back to the first as the others lead on.
+        if (position > PER_LEVEL) {
+            while (position % PER_LEVEL != PER_LEVEL - 1 && bOk) {
+                bOk = io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_NOP, 0);
+            }
+            bOk = bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_FIRST, TXT_MORE);
+        }
     }
     return bOk;
 }

@@ -22,10 +22,11 @@ constexpr std::int32_t ANGLE = WidgetC::WDG_ANGLE;
 constexpr std::int32_t PT = WidgetC::WDG_POINTNO;
 
 // clang-format off
-// A key shows six characters: RL measures the reference without reflector
+// The point ids keep the focus after ENTER (the next id is typed there, DOWN
+// reaches the height below). A key shows six characters: RL measures the reference without reflector
 // and REF starts a new reference ("NO REFL" and "NEW REF" are wider).
 constexpr FieldS REF1_FIELDS[] = {
-    {PT, 5201, u"Ref. point", true}, {DIST, 5202, u"Refl. height", true}, {ANGLE, 5205, u"Hz"},
+    {PT, 5201, u"Ref. point", true, true}, {DIST, 5202, u"Refl. height", true}, {ANGLE, 5205, u"Hz"},
     {ANGLE, 5206, u"V"}, {DIST, 5204, u"Slope dist."}, {DIST, 5203, u"Hor. dist."},
 };
 constexpr SoftkeyS REF1_SOFTKEYS[] = {
@@ -33,7 +34,7 @@ constexpr SoftkeyS REF1_SOFTKEYS[] = {
     {RehRefPtDlg1C::SK_NO_REFLECTOR, u"RL"}, {RehRefPtDlg1C::SK_EDM, u"EDM"}};
 
 constexpr FieldS REF2_FIELDS[] = {
-    {PT, 5221, u"Ref. point", true}, {ANGLE, 5224, u"Hz"}, {ANGLE, 5225, u"V"}, {DIST, 5223, u"Slope dist."},
+    {PT, 5221, u"Ref. point", true, true}, {ANGLE, 5224, u"Hz"}, {ANGLE, 5225, u"V"}, {DIST, 5223, u"Slope dist."},
     {DIST, 5222, u"Hor. dist."}, {COORD, 5227, u"East"}, {COORD, 5228, u"North"}, {COORD, 5226, u"Height"},
 };
 constexpr SoftkeyS REF2_SOFTKEYS[] = {
@@ -48,7 +49,7 @@ constexpr FieldS BASE_FIELDS[] = {
 constexpr SoftkeyS BASE_SOFTKEYS[] = {{RehBasePtDlgC::SK_BASE, u"BASE"}, {RehBasePtDlgC::SK_BACK, u"BACK"}};
 
 constexpr FieldS REMOTE_FIELDS[] = {
-    {PT, 5272, u"Remote point", true}, {DIST, 5274, u"Height"}, {PT, 5271, u"Ref. point"}, {ANGLE, 5277, u"Hz"},
+    {PT, 5272, u"Remote point", true, true}, {DIST, 5274, u"Height"}, {PT, 5271, u"Ref. point"}, {ANGLE, 5277, u"Hz"},
     {ANGLE, 5278, u"V"}, {DIST, 5276, u"Slope dist."}, {DIST, 5273, u"Hor. dist."}, {COORD, 5279, u"East"},
     {COORD, 5280, u"North"}, {COORD, 5275, u"Pt height"},
 };

@@ -246,7 +246,7 @@ bool addPointDialog(CLayout& io_layout, const PointDlgS& i_dlg)
     const std::int32_t b = i_dlg.m_id;
     const std::int32_t type = WidgetC::WDG_DISTANCE;
     const lay::FieldRowS page1[] = {
-        {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},  {type, b + 22, u"Refl. height", 2},
+        {WidgetC::WDG_POINTNO, b + 1, u"Point", lay::holdFocus(1)}, {type, b + 22, u"Refl. height", 2},
         {WidgetC::WDG_ANGLE, b + 2, u"Hz", 0},       {WidgetC::WDG_ANGLE, b + 3, u"V", 0},
         {type, b + 8, u"Hor. dist.", 0},             {WidgetC::WDG_COORDINATE, b + 13, u"East", 0},
         {WidgetC::WDG_COORDINATE, b + 14, u"North", 0}, {WidgetC::WDG_COORDINATE, b + 15, u"Height", 0},
@@ -367,7 +367,7 @@ bool addStakeOut(CLayout& io_layout)
     for (const MeasureS& dlg : {MeasureS{5690, 5710, u"LINE"}, MeasureS{11975, 11988, u"RSLT"}}) {
         const std::int32_t b = dlg.m_id;
         const lay::FieldRowS values[] = {
-            {WidgetC::WDG_POINTNO, b + 1, u"Point", 1},
+            {WidgetC::WDG_POINTNO, b + 1, u"Point", lay::holdFocus(1)},
             {WidgetC::WDG_DISTANCE, b + 2, u"Refl. height", 2},
             {WidgetC::WDG_ANGLE_DIFFERENCE, b + 4, u"Turn", 0},
             {WidgetC::WDG_DISTANCE, b + 5, u"Distance", 0},

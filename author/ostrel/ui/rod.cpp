@@ -262,8 +262,11 @@ bool cyclingSoftkeyBar(CLayout& io_layout, std::int16_t i_softkeysId, std::span<
         }
     }
     if (position % 4 != 0) {
-        bOk = bOk && io_layout.addSoftkey(static_cast<std::int16_t>(position / 4 * 4 + 3),
-                                          SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
+        // The last level's free keys do nothing.
+        while (position % 4 != 3) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_NOP, 0);
+        }
+        bOk = bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
     }
     return bOk;
 }

@@ -127,7 +127,7 @@ constexpr lay::BoxTextS BOX_TEXTS[] = {
 };
 
 // A softkey without id (the fourth) turns to the next level; a bar of two
-// levels ends with the turn back.
+// levels ends with the turn back on F4, after keys that do nothing.
 template <std::size_t N>
 bool addSoftkeys(CLayout& io_layout, std::int32_t i_softkeysId, const SoftkeyS (&i_softkeys)[N])
 {
@@ -142,6 +142,9 @@ bool addSoftkeys(CLayout& io_layout, std::int32_t i_softkeysId, const SoftkeyS (
               io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
     }
     if (position > 4) {
+        while (position % 4 != 3) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_NOP, 0);
+        }
         bOk = bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_FIRST, TXT_MORE);
     }
     return bOk;
@@ -237,7 +240,7 @@ bool addBoxes(CLayout& io_layout)
 
 bool addSor(CLayout& io_layout)
 {
-    return io_layout.AddText(TXT_TITLE, u"Orientation method") && io_layout.AddText(TXT_MORE, u"MORE") &&
+    return io_layout.AddText(TXT_TITLE, u"Orientation method") && io_layout.AddText(TXT_MORE, u"-->") &&
            addSelectDialog(io_layout) && addHzEntryDialog(io_layout) && addPointEntryDialog(io_layout) &&
            addManualDialog(io_layout) && addMeasureDialog(io_layout) && addResultsDialogs(io_layout) &&
            addBoxes(io_layout);

@@ -26,6 +26,9 @@ struct FieldS {
     const char16_t* m_pLabel;
     // Editable fields take the focus in the order they are listed.
     bool m_bEditable = false;
+    // ENTER keeps the focus here: the point id a measuring page types anew
+    // for every point.
+    bool m_bHoldFocus = false;
 };
 
 struct SoftkeyS {
@@ -106,7 +109,10 @@ inline bool addForm(CLayout& io_layout, const FormS& i_form)
     rows.reserve(i_form.m_fields.size());
     std::int16_t order = 0;
     for (const FieldS& field : i_form.m_fields) {
-        const auto focus = static_cast<std::int16_t>(field.m_bEditable ? ++order : 0);
+        auto focus = static_cast<std::int16_t>(field.m_bEditable ? ++order : 0);
+        if (field.m_bEditable && field.m_bHoldFocus) {
+            focus = lay::holdFocus(focus);
+        }
         rows.push_back({field.m_type, field.m_id, field.m_id, field.m_pLabel, focus});
     }
     const auto head = [&](bool) {

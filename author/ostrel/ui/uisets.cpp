@@ -1,6 +1,7 @@
 #include "ostrel/ui/uisets.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "appl/com/com_msgtab.h"
@@ -151,6 +152,12 @@ bool offsetMark(CLayout& io_layout, std::int16_t i_x)
     return io_layout.AddWidget(WidgetC::WDG_OFFSET_STATE, 0, 0, 0, i_x, INK_TOP, NOT_FOCUSED, NOT_FOCUSED);
 }
 
+std::int16_t clearOfOffsetMark(std::int16_t i_x, std::int16_t i_y, int i_width)
+{
+    const int lastX = OFFSET_MARK_X - CELL_WIDTH - i_width;
+    return i_y < LINE_HEIGHT && i_x > lastX ? static_cast<std::int16_t>(std::max(lastX, 0)) : i_x;
+}
+
 bool text(CLayout& io_layout, std::int32_t i_textId, std::int16_t i_x, std::int16_t i_y)
 {
     return io_layout.AddWidget(WidgetC::WDG_TEXT, 0, i_textId, TEXT_WIDTH_OF_TEXT, i_x, i_y, NOT_FOCUSED,
@@ -295,7 +302,12 @@ bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t
 {
     bool bOk = true;
     for (const FormRowS& row : i_rows) {
-        const ValuePlaceS place = placeRow(row, i_y, i_font, i_valueX);
+        ValuePlaceS place = placeRow(row, i_y, i_font, i_valueX);
+        const int labelEnd = static_cast<int>(std::char_traits<char16_t>::length(row.m_pLabel != nullptr ? row.m_pLabel : u"")) *
+                                 i_font.m_cellWidth +
+                             uigeom::labelGap(i_font.m_cellWidth);
+        place.m_x = std::max<std::int16_t>(clearOfOffsetMark(place.m_x, place.m_y, valueWidth(row.m_type, i_font)),
+                                           static_cast<std::int16_t>(std::min<int>(labelEnd, place.m_x)));
         const bool bHold = row.m_focus >= CLayout::FOCUS_HOLD_OFFSET;
         const auto cursor = static_cast<std::int16_t>(bHold ? row.m_focus - CLayout::FOCUS_HOLD_OFFSET : row.m_focus);
         bOk = bOk && (!i_bTexts || io_layout.AddText(row.m_labelId, row.m_pLabel)) &&
@@ -370,17 +382,25 @@ bool softkeyBar(CLayout& io_layout, std::int32_t i_softkeysId, std::span<const S
     constexpr std::int32_t TXT_MORE = 2526;
     constexpr std::int16_t PER_LEVEL = 4;
     bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, i_softkeysId, 0, 0, 0, 0, NOT_FOCUSED, NOT_FOCUSED);
+    // Four keys are one level. More: three a level and the level key on F4
+    // of every level, the last one's leading back to the first, so that no
+    // level is a dead end.
+    const bool bLevels = i_softkeys.size() > static_cast<std::size_t>(PER_LEVEL);
     std::int16_t position = 0;
-    std::size_t left = i_softkeys.size();
     for (const SoftkeyS& softkey : i_softkeys) {
-        if (position % PER_LEVEL == PER_LEVEL - 1 && left > 1) {
+        if (bLevels && position % PER_LEVEL == PER_LEVEL - 1) {
             bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
         }
         bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel) &&
               io_layout.addSoftkey(position++, softkey.m_id, softkey.m_id);
-        --left;
     }
-    return bOk;
+    if (!bLevels) {
+        return bOk;
+    }
+    while (position % PER_LEVEL != PER_LEVEL - 1) {
+        bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_NOP, 0);
+    }
+    return bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_FIRST, TXT_MORE);
 }
 
 int numberedEntry(CLayout& io_layout, bool& io_bOk, std::int32_t i_text, int i_number, int i_line,

@@ -122,6 +122,11 @@ constexpr std::int16_t CODE_X = CODE_MARK_X - 16 * CELL_WIDTH;
 constexpr std::int16_t OFFSET_MARK_WIDTH = 5;
 constexpr std::int16_t OFFSET_MARK_X = DISPLAY_WIDTH - OFFSET_MARK_WIDTH;
 bool offsetMark(CLayout& io_layout, std::int16_t i_x = OFFSET_MARK_X);
+// The column a value of i_width on the mark's line starts from so that a
+// blank cell stays between it and the mark (a 16-character id would read
+// as if the mark were a 17th character): i_x, or left of it where the value
+// would reach that cell. Values below the first line keep i_x.
+std::int16_t clearOfOffsetMark(std::int16_t i_x, std::int16_t i_y, int i_width);
 
 // The metrics the helpers fit a dialog with: the built-in font's, or the
 // small font's for a dialog whose pages name it (useSmallFont). A line is
@@ -377,8 +382,9 @@ struct SoftkeyS {
     std::int16_t m_id;
     const char16_t* m_pLabel;
 };
-// The bar i_softkeysId with the softkeys in order and their labels, three
-// to a level and the level key fourth while more follow.
+// The bar i_softkeysId with the softkeys in order and their labels: four on
+// one level, or three to a level with the level key fourth on every level,
+// the last one's leading back to the first.
 bool softkeyBar(CLayout& io_layout, std::int32_t i_softkeysId, std::span<const SoftkeyS> i_softkeys);
 
 } // namespace lay

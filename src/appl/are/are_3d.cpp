@@ -1,6 +1,7 @@
 #include "appl/are/are_3d.h"
 
 #include "appl/are/are_msg.h"
+#include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
@@ -45,12 +46,12 @@ void Area3DMeasDlgC::takeFound(double i_dEast, double i_dNorth, double i_dHeight
     if (m_lastPoint.isPlaced() && m_lastPoint.hasHeight()) {
         m_pAreaData->getPlane().addPoint(i_dEast, i_dNorth, i_dHeight);
         advancePointId();
-        olmetDoMeasure(3, 1);
+        clearDistance();
         AreMsg4995C box;
         box.runModal();
     } else {
         ErrMsg6110C box;
         box.runModal();
     }
-    olmetDoMeasure(3, 1);
+    clearDistance();
 }

@@ -4,6 +4,7 @@
 #include "appl/are/are_data.h"
 #include "appl/are/are_dbas.h"
 #include "appl/com/com_fncdlg.h"
+#include "appl/com/com_meas.h"
 #include "appl/com/com_prog.h"
 #include "appl/com/unittext.h"
 #include "lib_mmi/dlgcmd.h"
@@ -42,8 +43,7 @@ Area2DlgC::Area2DlgC(AreaDataC* i_pAreaData)
     for (SoftkeysAdgC::SoftkeyIdT softkey : {SK_BACK, SK_NEW, SK_EXIT}) {
         m_softkeys.addSoftkey(softkey, &s_applCmd);
     }
-    const RcT rc = olmetDoMeasure(3, 1);
-    QUARLO_ASSERT(RC_OK == rc);
+    clearDistance();
 }
 
 Area2DlgC::~Area2DlgC() = default;

@@ -80,7 +80,7 @@ AreMeasBaseDlgC::AreMeasBaseDlgC(IdT i_dialogId, AreaDataC* i_pAreaData, IdT i_h
       m_pAreaData(i_pAreaData),
       m_softkeys(ADG_SOFTKEYS),
       m_bOneGroup(i_bOneGroup),
-      m_ptIdAdg(ADG_POINT_ID, &m_ptId, nullptr),
+      m_ptIdAdg(ADG_POINT_ID, &m_ptId, &s_applCmd),
       m_hzAdg(ADG_HZ, &m_dHz, nullptr, AngleAdgC::KIND_HZ),
       m_vAdg(ADG_V, &m_dV, nullptr, AngleAdgC::KIND_V),
       m_reflHeightAdg(ADG_REFLECTOR_HEIGHT, &m_dReflHeight, &s_applCmd),
@@ -96,8 +96,7 @@ AreMeasBaseDlgC::AreMeasBaseDlgC(IdT i_dialogId, AreaDataC* i_pAreaData, IdT i_h
         m_softkeys.addSoftkey(softkey, &s_applCmd);
     }
     m_ptIdAdg.setInputOption(INPUT_OPTION_NO_WILDCARD);
-    const RcT rc = olmetDoMeasure(3, 1);
-    QUARLO_ASSERT(RC_OK == rc);
+    clearDistance();
 }
 
 AreMeasBaseDlgC::~AreMeasBaseDlgC() = default;
@@ -186,8 +185,7 @@ void AreMeasBaseDlgC::advancePointId()
 void AreMeasBaseDlgC::restartMeasuring()
 {
     if (readStatusValue(STA_MEASURING) == 0) {
-        const RcT rc = olmetDoMeasure(3, 1);
-        QUARLO_ASSERT(RC_OK == rc);
+        clearDistance();
     }
 }
 
@@ -260,15 +258,16 @@ void AreMeasBaseDlgC::handleMeasurementEvt(MeasurementEvtC* /*i_e*/, CommandC*& 
     }
 }
 
-void AreMeasBaseDlgC::recordMeasured()
+bool AreMeasBaseDlgC::recordMeasured()
 {
-    recordMeasurement(AreaC::APPL_ID, 0, false, m_ptId, nullptr, false, true, true);
+    return recordMeasurement(AreaC::APPL_ID, 0, false, m_ptId, nullptr, false, true, true);
 }
 
 void AreMeasBaseDlgC::measureAndRecord(CommandC*& io_rpCmd)
 {
-    if (!refuseWhenFull() && measureDistance(0)) {
-        recordMeasured();
+    // A corner the job refused (box 6040) is not counted: the page stays
+    // as it was, under the same id.
+    if (!refuseWhenFull() && measureDistance(0) && recordMeasured()) {
         refreshGroupB();
         if (takeMeasured(m_bOneGroup ? m_groupA : m_groupB, io_rpCmd)) {
             return;
@@ -300,10 +299,11 @@ void AreMeasBaseDlgC::record(CommandC*& io_rpCmd)
             // take the values just read.
             double shown[NOF_MEASURED];
             std::copy(std::begin(m_groupA), std::end(m_groupA), shown);
-            recordMeasured();
-            refreshGroupB();
-            if (takeMeasured(m_bOneGroup ? m_groupA : shown, io_rpCmd)) {
-                return;
+            if (recordMeasured()) {
+                refreshGroupB();
+                if (takeMeasured(m_bOneGroup ? m_groupA : shown, io_rpCmd)) {
+                    return;
+                }
             }
         } else {
             olmetBeepAlarm();
@@ -343,6 +343,14 @@ bool AreMeasBaseDlgC::handleOwnSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, Comma
 void AreMeasBaseDlgC::handleUserCmd(CommandC*& io_rpCmd)
 {
     const EventHandlerC* const pSender = io_rpCmd->getSender();
+    if (pSender == &m_ptIdAdg) {
+        // Taken at once, so that a page opened on top and left (coding, the
+        // EDM set-up, the FNC menu) finds the typed id when this one is
+        // shown again, and the corner is recorded under it.
+        answerNop(io_rpCmd);
+        writePointId();
+        return;
+    }
     if (pSender == &m_reflHeightAdg) {
         answerNop(io_rpCmd);
         const RcT rc = olmetSetSysDouble(SYS_REFLECTOR_HEIGHT, m_dReflHeight, 0);

@@ -111,7 +111,7 @@ private:
     void takeSearchResult();
     // Box 4980 when no further corner fits.
     bool refuseWhenFull() const;
-    void recordMeasured();
+    bool recordMeasured();
 
     bool m_bOneGroup;
     PointNoAdgC m_ptIdAdg;

@@ -2,6 +2,7 @@
 
 #include "appl/are/are_data.h"
 #include "appl/are/are_msg.h"
+#include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
@@ -47,7 +48,7 @@ void AreaMdhDlgC::takeFound(double /*i_dEast*/, double /*i_dNorth*/, double i_dH
     m_bHeightTaken = true;
     passHeight();
     advancePointId();
-    olmetDoMeasure(3, 1);
+    clearDistance();
     AreMsg4995C box;
     box.runModal();
 }

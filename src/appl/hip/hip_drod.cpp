@@ -77,7 +77,13 @@ HipSetRodDlgC::HipSetRodDlgC()
       m_spacingAdg(ADG_SPACING, &m_dSpacing, &s_userCmd), m_toleranceAdg(ADG_TOLERANCE, &m_dTolerance, &s_userCmd),
       m_softkeys(ADG_SOFTKEYS)
 {
+    // The stop request drops the offsets flag with the distance; offsets
+    // the surveyor set stay in force for the points after the hidden one.
+    const bool bOffsets = readStatusValue(STA_OFFSETS_ACTIVE) == 1;
     olmetDoMeasure(PROGRAM_NONE, 0);
+    if (bOffsets) {
+        writeStatusValue(STA_OFFSETS_ACTIVE, 1);
+    }
     m_bExtendedModes = canSetParam36();
     m_constantAdg.setPrecision(1);
     m_constantAdg.setSigned(true);

@@ -8,6 +8,7 @@
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/com_zeroset.h"
+#include "appl/com/cse_data.h"
 #include "appl/hip/hip_appl.h"
 #include "appl/hip/hip_msg.h"
 #include "lib_fld/fs_hgt.h"
@@ -137,12 +138,9 @@ void HipResultDlgC::handleUserDlgCmd(CommandC*& io_rpCmd)
 
 bool HipResultDlgC::storeHiddenPoint()
 {
-    // The code taken on the program's pages is the computed point's, never
-    // a prism's.
-    if (readStatusValue(STA_RECORD_DESTINATION) != 0) {
-        recordCodeAfterPoint(HiddenPointApplC::APPL_ID, 0, m_ptId, nullptr);
-        return true;
-    }
+    // The point goes into the job whatever the record destination: no line
+    // carries it (only its prisms go out), and a PC cannot rebuild it
+    // without the pole, so the job is where it is kept.
     FSHiddenPointTargetC record;
     record.setPtId(NarrowTextS(m_ptId).m_sz);
     record.setText2(NarrowTextS(m_text2).m_sz);
@@ -152,16 +150,33 @@ bool HipResultDlgC::storeHiddenPoint()
     record.setEast(bPlaced ? m_point.m_dEast : HUGE_VAL);
     record.setNorth(bPlaced ? m_point.m_dNorth : HUGE_VAL);
     record.setHeight(bPlaced ? m_point.m_dHeight : HUGE_VAL);
-    if (!storeWithHeader(record, SysTextS(SYS_CURRENT_JOB).m_sz, HiddenPointApplC::APPL_ID, 0)) {
-        // The surveyor is told, and the dialog stays with the point's own id
-        // for another try: only a stored point moves the id on.
+    setRecordHeader(record, SysTextS(SYS_CURRENT_JOB).m_sz, HiddenPointApplC::APPL_ID, 0);
+    // The point and the code taken on the program's pages, which is the
+    // computed point's, never a prism's, go in together or not at all;
+    // refused (box 6040), the dialog stays with the point's own id for
+    // another try: only a stored point moves the id on.
+    CseDataC* const pCode = ownPendingCode(HiddenPointApplC::APPL_ID);
+    RecordingPlanC plan;
+    plan.setInJob();
+    plan.addRecord(record);
+    plan.addCode(pCode, record.getPtId());
+    const auto trace = [&record] {
         plat::debugOut("HipResultDlgC: the hidden point " + std::string(record.getPtId()) +
                        " could not be stored in job " + record.getJobName() + "\n");
-        ErrMsg6040C box;
-        box.runModal();
+    };
+    if (!refuseUnlessFits(plan)) {
+        trace();
         return false;
     }
-    recordCodeAfterPoint(HiddenPointApplC::APPL_ID, 0, m_ptId, nullptr);
+    WholeRecordingC recording;
+    if (!record.store() || !recordCodeAfterPoint(HiddenPointApplC::APPL_ID, 0, m_ptId, pCode, true)) {
+        trace();
+        // Nothing of the point stays, so its code waits for it.
+        if (pCode != nullptr) {
+            pCode->setCodePending(true);
+        }
+        return recording.failed();
+    }
     incrementPointId(m_ptId);
     const RcT rc = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_ptId).m_sz);
     QUARLO_ASSERT(RC_OK == rc);

@@ -27,11 +27,7 @@ constexpr std::int16_t MEAS_MODE_ONCE = 1;
 RehApplC::RehApplC() : m_applName(TXT_APPL_NAME), m_startCmd(UserCmdC::CMD_USER, 0)
 {
     QUARLO_ASSERT(true == isValid ());
-    char text[64] = {};
-    const RcT rc = olmetGetSysString(SYS_POINT_ID, text);
-    QUARLO_ASSERT(RC_OK == rc);
-    m_refPtId.format("%s", text);
-    m_nextPtId = m_refPtId;
+    takePointIds();
     const RcT measRc = olmetDoMeasure(MEAS_PROGRAM_CLEAR_DISTANCE, MEAS_MODE_ONCE);
     QUARLO_ASSERT(RC_OK == measRc);
 }
@@ -48,6 +44,15 @@ RehApplC::~RehApplC()
     m_pDlg = nullptr;
     QUARLO_ASSERT(NULL == getActiveDlg());
     QUARLO_ASSERT(NULL == m_pDlg);
+}
+
+void RehApplC::takePointIds()
+{
+    char text[64] = {};
+    const RcT rc = olmetGetSysString(SYS_POINT_ID, text);
+    QUARLO_ASSERT(RC_OK == rc);
+    m_refPtId.format("%s", text);
+    m_nextPtId = m_refPtId;
 }
 
 bool RehApplC::isValid() const
@@ -129,6 +134,10 @@ void RehApplC::handleUserCmd(CommandC*& io_rpCmd)
     if (pActive == nullptr || pActive->getId() != DLG_START) {
         return;
     }
+    // A new run goes on from the ids recorded so far (and from an id typed
+    // since, which is in string 11 already), never from the ones the last
+    // run proposed.
+    takePointIds();
     // The start dialog has checked the tilt and recorded whatever set-up
     // was missing before it passed the start on.
     replaceStartDlg(this, new RehRefPtDlg1C(this), io_rpCmd);

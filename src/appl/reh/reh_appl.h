@@ -52,6 +52,8 @@ private:
     void handleUserKey(CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
     UserDialogAdgC* newStartDlg();
+    // The reference id and the next id from string 11.
+    void takePointIds();
 
     DialogAdgC* m_pDlg = nullptr;
     RStringC m_applName;

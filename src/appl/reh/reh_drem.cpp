@@ -41,15 +41,20 @@ constexpr RehAimDlgC::CoordsS COORDS_REMOTE = {RehRemPtDlgC::ADG_EAST, RehRemPtD
 // Ends a running measurement (short 167 set), so that the telescope only
 // aims from here on. Without one nothing is asked: the end request also
 // discards the measured distance, on which the height of every aimed point
-// depends.
+// depends. The offsets the OS drops with it stay in force: the surveyor
+// set them for the program's next sights.
 void stopMeasuring()
 {
     std::int16_t measuring = 0;
     RcT rc = olmetGetSysShort(STA_MEASURING, &measuring);
     QUARLO_ASSERT(RC_OK == rc);
     if (measuring != 0) {
+        const bool bOffsets = readStatusValue(STA_OFFSETS_ACTIVE) == 1;
         rc = olmetDoMeasure(MEAS_PROGRAM_STOP, MEAS_MODE_ONCE);
         QUARLO_ASSERT(RC_OK == rc);
+        if (bOffsets) {
+            writeStatusValue(STA_OFFSETS_ACTIVE, 1);
+        }
     }
 }
 
@@ -261,10 +266,11 @@ void RehRemPtDlgC::recordRemotePoint()
         ErrMsg6070C().runModal();
         return;
     }
-    recordMeasurementOf({m_pointHz, m_v, m_slopeDist, true, m_east, m_north, m_height}, RehApplC::APPL_ID, 0, false,
-                        workId, nullptr, true, true);
-    if (readStatusValue(STA_RECORD_DESTINATION) == 0) {
-        FSRemoteHeightResultC record;
+    // The result record goes into the job right after the measurement: the
+    // two are asked for together, so that neither goes in alone.
+    const bool bToJob = readStatusValue(STA_RECORD_DESTINATION) == 0;
+    FSRemoteHeightResultC record;
+    if (bToJob) {
         record.setDateTime(getCurrentDateTime());
         record.setApplicationId(static_cast<std::uint8_t>(RehApplC::APPL_ID));
         record.setSubApplicationId(0);
@@ -273,11 +279,30 @@ void RehRemPtDlgC::recordRemotePoint()
         record.setValue1(m_remHeight);
         record.setText1(NarrowTextS(m_ptId).m_sz);
         record.setText2(NarrowTextS(m_remPtId).m_sz);
-        if (record.store()) {
-            RehMsg5300C().runModal();
-        } else {
-            ErrMsg6040C().runModal();
+    }
+    RecordingPlanC result;
+    if (bToJob) {
+        result.addRecord(record);
+    }
+    if (!refuseUnlessFits(wholeRecordingPlan(NarrowTextS(workId).m_sz, result))) {
+        return;
+    }
+    // Asked whole above: a store that fails now takes back the measurement
+    // with the result.
+    WholeRecordingC recording;
+    if (!recordMeasurementOf({m_pointHz, m_v, m_slopeDist, true, m_east, m_north, m_height}, RehApplC::APPL_ID, 0,
+                             false, workId, nullptr, true, true, &result)) {
+        if (bToJob) {
+            recording.failed();
         }
+        return;
+    }
+    if (bToJob) {
+        if (!record.store()) {
+            recording.failed();
+            return;
+        }
+        RehMsg5300C().runModal();
     }
     m_remPtId = workId;
     writePointId(m_remPtId);

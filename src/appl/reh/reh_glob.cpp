@@ -71,6 +71,16 @@ void writePointId(const WStringC& i_id)
     QUARLO_ASSERT(RC_OK == rc);
 }
 
+RecordingPlanC wholeRecordingPlan(const char* i_pcPointId, const RecordingPlanC& i_result)
+{
+    RecordingPlanC plan;
+    plan.addContext(RehApplC::APPL_ID, 0);
+    plan.addCode(ownPendingCode(RehApplC::APPL_ID), i_pcPointId);
+    plan.addMeasurement(true, i_pcPointId);
+    plan.addPlan(i_result);
+    return plan;
+}
+
 bool recordReference(const WStringC& i_ptId, WStringC& o_recPtId, double& o_heightDiff, bool i_bMeasure)
 {
     if (i_bMeasure ? !measureDistance(0) : !isDistanceAvailable()) {
@@ -81,9 +91,15 @@ bool recordReference(const WStringC& i_ptId, WStringC& o_recPtId, double& o_heig
         }
         return false;
     }
-    o_heightDiff = read(SYS_HEIGHT_DIFF);
-    o_recPtId = i_ptId;
-    recordMeasurement(RehApplC::APPL_ID, 0, false, o_recPtId, nullptr, false, true, true);
+    // A reference the job refused (box 6040) is no reference: nothing is
+    // measured from it and its id is not taken as recorded.
+    const double heightDiff = read(SYS_HEIGHT_DIFF);
+    WStringC recPtId = i_ptId;
+    if (!recordMeasurement(RehApplC::APPL_ID, 0, false, recPtId, nullptr, false, true, true)) {
+        return false;
+    }
+    o_heightDiff = heightDiff;
+    o_recPtId = recPtId;
     writePointId(o_recPtId);
     return true;
 }

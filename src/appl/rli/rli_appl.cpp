@@ -172,11 +172,11 @@ void RefLineApplC::enterState(int i_nMode, int i_nNext)
         if (i_nMode != MODE_ARC && !bKept) {
             m_pGlobalData->m_bArcResultPending = true;
         }
-        olmetDoMeasure(3, 1);
+        clearDistance();
         break;
     case ST_ARC_START:
     case ST_ARC_END:
-        olmetDoMeasure(3, 1);
+        clearDistance();
         break;
     case ST_CHOICE:
     case ST_ARC_CHOICE:
@@ -184,7 +184,7 @@ void RefLineApplC::enterState(int i_nMode, int i_nNext)
     case ST_ARC_RADIUS:
     case ST_STAKE_CHOICE:
         if (!bKept) {
-            olmetDoMeasure(3, 1);
+            clearDistance();
         }
         break;
     default:

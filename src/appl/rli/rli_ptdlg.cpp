@@ -155,9 +155,9 @@ void RLiBasPtDlgC::record()
         return;
     }
     WStringC nextId = m_sPtId;
-    recordMeasurement(APPL_ID, 0, false, nextId, nullptr, false, m_bMeasured, true);
-    // The id moves on only when the measurement was recorded.
-    if (nextId != m_sPtId) {
+    // The id moves on only when the measurement was recorded: a base point
+    // the job refused is no base point.
+    if (recordMeasurement(APPL_ID, 0, false, nextId, nullptr, false, m_bMeasured, true) && nextId != m_sPtId) {
         m_bRecorded = true;
     }
     RLi_writePointId(m_sPtId);
