@@ -27,8 +27,8 @@ alignment=("key 3" "run 800" "key LEFT" "key DOWN" "key RIGHT" "key F1" "key F1"
     'serial $0.000,0,99999999.999,5634700.000,2512520.000$' 'serial $100.000,3,0,5634800.000,2512520.000$'
     "serial Upload Finish" "key F1")
 # The road's stake-out pages have three softkey levels: MEAS REC BACK, then
-# STORE TAKE EDM, then SHOW; "-->" is F4 on the first two and F2 on the
-# third. The code page is the fourth page.
+# STORE TAKE EDM, then SHOW; "-->" is F4 on every level. The code page is
+# the fourth page.
 codePage=("key PAGE PAGE PAGE" widgets "key PAGE")
 roadMark() { grep "^43 string " <<< "$1" | sed 's/.*"\([^"]*\)"$/\1/' | tr '\n' '|'; }
 # From the main menu: the road's stake-out, the settings, the code taken
@@ -40,7 +40,7 @@ road() { # job|interface
     settings "$1" standard
     printf '%s\n' "${takeCode[@]}" "${codePage[@]}" "key 4 0 ENTER" "run 500" "key UP" \
         "measure $(observe 2512521.000 5634740.000 311.000)" "key F1" "key F4 F1" "run 500" "${codePage[@]}" \
-        "key F4 F2" "key UP" "key 6 0 ENTER" "run 500" "key UP" \
+        "key F4 F4" "key UP" "key 6 0 ENTER" "run 500" "key UP" \
         "measure $(observe 2512519.500 5634760.000 311.200)" "key F1" "key F4 F1" "run 500" \
         "key ESC ESC ESC ESC ESC" "run 300" stack
 }
