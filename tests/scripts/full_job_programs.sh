@@ -1,26 +1,27 @@
 #!/usr/bin/env bash
-# Programs recording into a full job. On a flash of five sectors: JOB1, job 2
-# and a spare job 3; job 2 filled with points until not one more fits (the
-# spare job holds the last free block). Each case then records in its
-# program: the storing-failed box, job 2's count in JOB/CONF/LIST and its
-# Pomu observation text unchanged, the point id not advanced and the program
-# where it was; then the data manager deletes the spare job and the same
-# keys record whole: the count grows and the point goes out once.
+# Programs recording into a job with room for only a few records. On a
+# flash of five sectors: JOB1 with the known points 1 and 2, set station on
+# 1 oriented on 2, the code list "Kerbs"; a spare job 3; JOB1 set again and
+# filled with points until it has room for ROOM of them more (the spare job
+# holds the last free block). Each case then records in its program what
+# does not fit whole: the storing-failed box, JOB1's count in JOB/CONF/LIST
+# and its Pomu observation text unchanged, the point id not advanced and
+# the program where it was; then the data manager deletes the spare job and
+# the same keys record whole: the count grows, the point goes out once.
 set -u
 driver=$1
 package=$2
 case=$3
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/program_code_fixtures.sh"
 sectors=5
 
-keys() { sed 's/./& /g; s/ $//' <<< "$1"; }
 headless() { "$driver" --flash-sectors $sectors 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 new_job() { printf '%s\n' "key 2 F1 F2 F1" "run 300" "key $(keys "$1") ENTER" "run 300" "key F1" "run 900" "key ESC ESC"; }
 begin() {
-    printf '%s\n' "package $package" start "sys short 30 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC"
-    new_job 2
+    printf '%s\n' "${setup[@]}" "${kerbCodes[@]}"
     new_job 3
-    printf '%s\n' "key 2 F1 F2" "run 300" "key RIGHT RIGHT" "run 300" "key F2" "run 900" "key ESC ESC"
+    printf '%s\n' "key 2 F1 F2" "run 300" "key RIGHT" "run 300" "key F2" "run 900" "key ESC ESC"
 }
 fill() { # n
     printf '%s\n' "key 1" "key $(keys 1001) ENTER" "run 300"
@@ -32,43 +33,68 @@ fill() { # n
 }
 state() {
     printf '%s\n' "sys short 210" "serial JOB/CONF/LIST" "serial ?" "serial ?" "serial ?" \
-        "serial FORM/SET/1" "serial JOB/RCV/OBSERV/2" "serial ?" "serial ?" "sys string 11"
+        "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "sys string 11"
 }
-# Each case: the id it records, the stack of its refusal, the keys from the
-# main menu to the recording (the id typed), the key that records.
+A="2512531.214 5634744.870 311.402"
+typed() { printf '%s\n' "key $(keys $ID) ENTER" "run 300"; }
+# Each case: the room left (fill points), the stack of its refusal, the keys
+# from the main menu to the recording, the keys that record.
+ID=4071001
 case $case in
-meas)
-    ID=4071001 refusal='MeasRecC 300 6040|MeasRecC 300|'
-    keys=("key 1" "key $(keys $ID) ENTER" "run 300" "measure 10 90 10 1 0 deg") record=("key F1") ;;
+meas_code)
+    ROOM=2 refusal='MeasRecC 300 6040|MeasRecC 300|'
+    keys=("key 1" "$(typed)" "${takeCode[@]}" "measure $(observe $A)") record=("key F1") ;;
 remote_height)
-    ID=40710050001 refusal='RehApplC 5200 6040|RehApplC 5200|'
-    keys=("key 2 6" "key F1" "key $(keys $ID) ENTER" "run 300" "measure 0 90 20 1 0") record=("key F1") ;;
+    ROOM=0 ID=40710050001 refusal='RehApplC 5200 6040|RehApplC 5200|'
+    keys=("key 2 6" "key F1" "$(typed)" "measure $(observe $A)") record=("key F1") ;;
+area)
+    ROOM=0 refusal='AreaC 4900 6040|AreaC 4900|'
+    keys=("key 2 4 F1" "$(typed)" "measure $(observe $A)") record=("key F1") ;;
+missing_line)
+    ROOM=0 refusal='MlnApplC 4610 6040|MlnApplC 4610|'
+    keys=("key 2 3" "key F1" "key F1" "$(typed)" "measure $(observe $A)") record=("key F1") ;;
+# The back sight 2 measured again and REC: its id is the back sight's, the
+# next point id stays the fill's.
+set_orientation)
+    ROOM=0 ID=2 refusal='SetOrientationApplC 2130 6040|SetOrientationApplC 2130|'
+    keys=("key 2 F1 F4 F1 F1" "key 2 ENTER" "run 300" "measure $(observe $E2 $N2 $H2)") record=("key F3") ;;
 *) echo "FAILED: no case $case"; exit 1 ;;
 esac
-
+ROOM=${ROOM_OVERRIDE:-$ROOM}
 mapfile -t start < <(begin)
 box=$( { printf '%s\n' "${start[@]}"; fill 1500; } | headless | grep -E '^MeasRecC 300( |$)' | grep -n -m1 ' 6040$' |
     cut -d: -f1)
-check "job 2 fills up within 1500 points" test -n "$box"
-out=$( { printf '%s\n' "${start[@]}"; fill $((${box:-1} - 1)); state; printf '%s\n' "${keys[@]}" "${record[@]}" stack \
-    "key F1" stack "key ESC ESC ESC ESC"; state
-    printf '%s\n' "key 3 1 RIGHT F2" "key F1" "run 800" "key ESC ESC ESC" "${keys[@]}" "${record[@]}" stack "key ESC ESC ESC ESC"
+check "JOB1 fills up within 1500 points" test -n "$box"
+mapfile -t before < <(fill $((${box:-1} - 1 - ROOM)); state)
+out=$( { printf '%s\n' "${start[@]}" "${before[@]}" "${keys[@]}" "${record[@]}" stack "key F1" stack "key ESC ESC ESC ESC"
+    state
+    printf '%s\n' "key 3 1 RIGHT" widgets "key F2" "key F1" "run 800" "key ESC ESC ESC" "${keys[@]}" "${record[@]}" stack \
+        "key ESC ESC ESC ESC"
     state; } | headless)
 [ -n "${DUMP:-}" ] && echo "$out" > "$DUMP"
 part() { awk -v n="$1" '/^short 210 = / { m++; next } m == n' <<< "$out"; }
 before=$(part 1) refused=$(part 2) after=$(part 3)
-conf() { grep -E '^serial> 2,2,[0-9]+,[0-9]+$' <<< "$1" | head -n 1; }
-text() { sed -n '/^serial> Pomu,1,1,3$/,$p' <<< "$1" | sed '1,/^serial> 2,2,/d' | grep '^serial> ' | sed '/^serial> \x1a$/q'; }
-got=$(sed '1,/^string 11 = /d' <<< "$before" | grep -E '^[A-Za-z]+C( [0-9]+)*$' | grep -v '^MgrApplC$' | tr '\n' '|')
+conf() { grep -E '^serial> JOB1,1,[0-9]+,[0-9]+$' <<< "$1" | head -n 1; }
+text() { sed -n '/^serial> Pomu,1,1,3$/,$p' <<< "$1" | sed '1,/^serial> JOB1,1,/d' | grep '^serial> ' | sed '/^serial> \x1a$/q'; }
+got=$(sed '1,/^string 11 = /d' <<< "$before" | grep -E '^[A-Za-z]+C( [0-9]+)*$' | grep -vE '^(MgrApplC|TacApplC)$' | tr '\n' '|')
 check "$case: the box, F1 closes it and the program stays ($got)" test "$got" = "$refusal"
-check "$case: job 2's count unchanged ($(conf "$before") | $(conf "$refused"))" \
+check "$case: JOB1's count unchanged ($(conf "$before") | $(conf "$refused"))" \
     test -n "$(conf "$before")" -a "$(conf "$before")" = "$(conf "$refused")"
-check "$case: job 2's observation text unchanged" test "$(text "$before")" = "$(text "$refused")"
-check "$case: the id $ID neither in the text nor advanced" \
-    test -z "$(grep "\"$ID\"" <<< "$(text "$refused")")" -a "$(grep '^string 11 = ' <<< "$refused")" = "string 11 = $ID"
-check "$case: with room, job 2's count grew" test "$(conf "$after")" != "$(conf "$refused")"
-check "$case: with room, the point goes out once" \
-    test "$(grep -cP "^serial> \t\t\d+,\t\"$ID\",.*MEAS;$" <<< "$(text "$after")")" = 1
+check "$case: JOB1's observation text unchanged" test "$(text "$before")" = "$(text "$refused")"
+if [ $case = set_orientation ]; then
+    check "$case: the next point id as it was ($(grep '^string 11 = ' <<< "$refused"))" \
+        test "$(grep '^string 11 = ' <<< "$refused")" = "$(grep '^string 11 = ' <<< "$before")"
+else
+    check "$case: the id $ID neither in the text nor advanced ($(grep '^string 11 = ' <<< "$refused"))" \
+        test -z "$(grep "\"$ID\"" <<< "$(text "$refused")")" -a "$(grep '^string 11 = ' <<< "$refused")" = "string 11 = $ID"
+fi
+check "$case: the spare job 3 deleted" grep -qx '7101 list 79 42 201 24 24 "3"' <<< "$refused"
+check "$case: with room, JOB1's count grew ($(conf "$after"))" test "$(conf "$after")" != "$(conf "$refused")"
+slope() { grep -cP "^serial> \t\t\d+,\t\"$ID\",\t\d+,\t" <<< "$(text "$1")"; }
+check "$case: with room, one observation of $ID more ($(slope "$refused") then $(slope "$after"))" \
+    test "$(slope "$after")" = $(($(slope "$refused") + 1))
+[ $case = meas_code ] && check "$case: with room, the point carries its code" \
+    grep -qP "^serial> \t\t\d+,\t\"$ID\",.*\"KERB\",.*MEAS;$" <<< "$(text "$after")"
 if [ -s "$work/err.txt" ]; then
     echo "FAILED: the driver reported errors"; head "$work/err.txt"; failures=$((failures + 1))
 fi
