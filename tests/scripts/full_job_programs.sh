@@ -8,6 +8,9 @@
 # and its Pomu observation text unchanged, the point id not advanced and
 # the program where it was; then the data manager deletes the spare job and
 # the same keys record whole: the count grows, the point goes out once.
+# ROOM is the most a case's recording does not fit in: the first of its
+# records would (measure & record's point before its code, stake-out's),
+# so that a recording stored in part would show.
 set -u
 driver=$1
 package=$2
@@ -58,6 +61,11 @@ missing_line)
 set_orientation)
     ROOM=0 ID=2 refusal='SetOrientationApplC 2130 6040|SetOrientationApplC 2130|'
     keys=("key 2 F1 F4 F1 F1" "key 2 ENTER" "run 300" "measure $(observe $E2 $N2 $H2)") record=("key F3") ;;
+# Stake-out of point 2 by polar values, the point measured and recorded.
+stake_out)
+    ROOM=1 ID="" refusal='StakeOutApplC 4100 6040|StakeOutApplC 4100|'
+    keys=("key 2 F2" "key F1" "run 1000" "key F4 F3" "key DOWN DOWN DOWN" "key 1 2 . 5 ENTER" "run 400" "key F1"
+        "measure 100 100 20 1 0" "key F1") record=("key F2") ;;
 *) echo "FAILED: no case $case"; exit 1 ;;
 esac
 ROOM=${ROOM_OVERRIDE:-$ROOM}
@@ -81,7 +89,7 @@ check "$case: the box, F1 closes it and the program stays ($got)" test "$got" = 
 check "$case: JOB1's count unchanged ($(conf "$before") | $(conf "$refused"))" \
     test -n "$(conf "$before")" -a "$(conf "$before")" = "$(conf "$refused")"
 check "$case: JOB1's observation text unchanged" test "$(text "$before")" = "$(text "$refused")"
-if [ $case = set_orientation ]; then
+if [ -z "$ID" ] || [ $case = set_orientation ]; then
     check "$case: the next point id as it was ($(grep '^string 11 = ' <<< "$refused"))" \
         test "$(grep '^string 11 = ' <<< "$refused")" = "$(grep '^string 11 = ' <<< "$before")"
 else
@@ -90,8 +98,8 @@ else
 fi
 check "$case: the spare job 3 deleted" grep -qx '7101 list 79 42 201 24 24 "3"' <<< "$refused"
 check "$case: with room, JOB1's count grew ($(conf "$after"))" test "$(conf "$after")" != "$(conf "$refused")"
-slope() { grep -cP "^serial> \t\t\d+,\t\"$ID\",\t\d+,\t" <<< "$(text "$1")"; }
-check "$case: with room, one observation of $ID more ($(slope "$refused") then $(slope "$after"))" \
+[ -n "$ID" ] && slope() { grep -cP "^serial> \t\t\d+,\t\"$ID\",\t\d+,\t" <<< "$(text "$1")"; }
+[ -n "$ID" ] && check "$case: with room, one observation of $ID more ($(slope "$refused") then $(slope "$after"))" \
     test "$(slope "$after")" = $(($(slope "$refused") + 1))
 [ $case = meas_code ] && check "$case: with room, the point carries its code" \
     grep -qP "^serial> \t\t\d+,\t\"$ID\",.*\"KERB\",.*MEAS;$" <<< "$(text "$after")"
