@@ -42,7 +42,7 @@ A="2512531.214 5634744.870 311.402"
 typed() { printf '%s\n' "key $(keys $ID) ENTER" "run 300"; }
 # Each case: the room left (fill points), the stack of its refusal, the keys
 # from the main menu to the recording, the keys that record.
-ID=4071001
+ID=4071001 prep=() kept=0
 case $case in
 meas_code)
     ROOM=2 refusal='MeasRecC 300 6040|MeasRecC 300|'
@@ -61,6 +61,13 @@ missing_line)
 set_orientation)
     ROOM=0 ID=2 refusal='SetOrientationApplC 2130 6040|SetOrientationApplC 2130|'
     keys=("key 2 F1 F4 F1 F1" "key 2 ENTER" "run 300" "measure $(observe $E2 $N2 $H2)") record=("key F3") ;;
+# The back sight recorded (it fits: two records), then NO to "Another
+# point?": its result does not. (A request over the serial line leaves the
+# program, so the state is taken before the back sight.)
+set_orientation_no)
+    ROOM=1 ID="" kept=2 refusal='SetOrientationApplC 2130 6040|SetOrientationApplC 2130|'
+    prep=("key 2 F1 F4 F1 F1" "key 2 ENTER" "run 300" "measure $(observe $E2 $N2 $H2)" "key F3" "run 300")
+    keys=() record=("key F2") ;;
 # Stake-out of point 2 by polar values, the point measured and recorded.
 stake_out)
     ROOM=1 ID="" refusal='StakeOutApplC 4100 6040|StakeOutApplC 4100|'
@@ -74,9 +81,9 @@ box=$( { printf '%s\n' "${start[@]}"; fill 1500; } | headless | grep -E '^MeasRe
     cut -d: -f1)
 check "JOB1 fills up within 1500 points" test -n "$box"
 mapfile -t before < <(fill $((${box:-1} - 1 - ROOM)); state)
-out=$( { printf '%s\n' "${start[@]}" "${before[@]}" "${keys[@]}" "${record[@]}" stack "key F1" stack "key ESC ESC ESC ESC"
+out=$( { printf '%s\n' "${start[@]}" "${before[@]}" "${prep[@]}" "${keys[@]}" "${record[@]}" stack "key F1" stack "key ESC ESC ESC ESC"
     state
-    printf '%s\n' "key 3 1 RIGHT" widgets "key F2" "key F1" "run 800" "key ESC ESC ESC" "${keys[@]}" "${record[@]}" stack \
+    printf '%s\n' "key 3 1 RIGHT" widgets "key F2" "key F1" "run 800" "key ESC ESC ESC" "${prep[@]}" "${keys[@]}" "${record[@]}" stack \
         "key ESC ESC ESC ESC"
     state; } | headless)
 [ -n "${DUMP:-}" ] && echo "$out" > "$DUMP"
@@ -86,9 +93,10 @@ conf() { grep -E '^serial> JOB1,1,[0-9]+,[0-9]+$' <<< "$1" | head -n 1; }
 text() { sed -n '/^serial> Pomu,1,1,3$/,$p' <<< "$1" | sed '1,/^serial> JOB1,1,/d' | grep '^serial> ' | sed '/^serial> \x1a$/q'; }
 got=$(sed '1,/^string 11 = /d' <<< "$before" | grep -E '^[A-Za-z]+C( [0-9]+)*$' | grep -vE '^(MgrApplC|TacApplC)$' | tr '\n' '|')
 check "$case: the box, F1 closes it and the program stays ($got)" test "$got" = "$refusal"
-check "$case: JOB1's count unchanged ($(conf "$before") | $(conf "$refused"))" \
-    test -n "$(conf "$before")" -a "$(conf "$before")" = "$(conf "$refused")"
-check "$case: JOB1's observation text unchanged" test "$(text "$before")" = "$(text "$refused")"
+count() { conf "$1" | cut -d, -f4; }
+check "$case: JOB1's count unchanged but for $kept records before ($(conf "$before") | $(conf "$refused"))" \
+    test -n "$(conf "$before")" -a "$(count "$refused")" = $(($(count "$before") + kept))
+[ $kept = 0 ] && check "$case: JOB1's observation text unchanged" test "$(text "$before")" = "$(text "$refused")"
 if [ -z "$ID" ] || [ $case = set_orientation ]; then
     check "$case: the next point id as it was ($(grep '^string 11 = ' <<< "$refused"))" \
         test "$(grep '^string 11 = ' <<< "$refused")" = "$(grep '^string 11 = ' <<< "$before")"
