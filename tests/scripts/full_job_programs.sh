@@ -68,6 +68,19 @@ set_orientation_no)
     ROOM=1 ID="" kept=2 refusal='SetOrientationApplC 2130 6040|SetOrientationApplC 2130|'
     prep=("key 2 F1 F4 F1 F1" "key 2 ENTER" "run 300" "measure $(observe $E2 $N2 $H2)" "key F3" "run 300")
     keys=() record=("key F2") ;;
+# A free station at A on the known points 1 and 2, each measured with ALL
+# (each target's sight goes into the job then: two records); its store (the
+# station, the targets' block, the result) does not fit, and the program
+# goes back to its result.
+free_station)
+    ROOM=9 ID=4071009 kept=4 refusal='FreeStationApplC 3880 6040|FreeStationApplC 3800|'
+    read -r ea na ha <<< "$A"
+    keys=("key 2 5 F1" "$(typed)" "key 1 . 5 5 0 ENTER" "run 300" "key F3" "run 300"
+        "key 1 ENTER" "run 300" "key F2" "run 300" "key ENTER" "run 300"
+        "measure $(sightLine $ea $na $ha $HI $HR $E0 $N0 $H0)" "key F1" "run 800" "key F4 F1"
+        "key 2 ENTER" "run 300" "key F2" "run 300" "key ENTER" "run 300"
+        "measure $(sightLine $ea $na $ha $HI $HR $E2 $N2 $H2)" "key F1" "run 800" "key F3" "run 300")
+    record=("key F4" "run 800") ;;
 # Stake-out of point 2 by polar values, the point measured and recorded.
 stake_out)
     ROOM=1 ID="" refusal='StakeOutApplC 4100 6040|StakeOutApplC 4100|'
@@ -97,7 +110,7 @@ count() { conf "$1" | cut -d, -f4; }
 check "$case: JOB1's count unchanged but for $kept records before ($(conf "$before") | $(conf "$refused"))" \
     test -n "$(conf "$before")" -a "$(count "$refused")" = $(($(count "$before") + kept))
 [ $kept = 0 ] && check "$case: JOB1's observation text unchanged" test "$(text "$before")" = "$(text "$refused")"
-if [ -z "$ID" ] || [ $case = set_orientation ]; then
+if [ -z "$ID" ] || [ $case = set_orientation ] || [ $case = free_station ]; then
     check "$case: the next point id as it was ($(grep '^string 11 = ' <<< "$refused"))" \
         test "$(grep '^string 11 = ' <<< "$refused")" = "$(grep '^string 11 = ' <<< "$before")"
 else
@@ -106,8 +119,11 @@ else
 fi
 check "$case: the spare job 3 deleted" grep -qx '7101 list 79 42 201 24 24 "3"' <<< "$refused"
 check "$case: with room, JOB1's count grew ($(conf "$after"))" test "$(conf "$after")" != "$(conf "$refused")"
-[ -n "$ID" ] && slope() { grep -cP "^serial> \t\t\d+,\t\"$ID\",\t\d+,\t" <<< "$(text "$1")"; }
-[ -n "$ID" ] && check "$case: with room, one observation of $ID more ($(slope "$refused") then $(slope "$after"))" \
+[ $case = free_station ] && check "$case: the station neither in the text before nor more than once after" \
+    test -z "$(grep "\"$ID\"" <<< "$(text "$refused")")" -a \
+        "$(grep -cP "^serial> \t\t\d+,\t\"$ID\",.*FIX;$" <<< "$(text "$after")")" = 1
+[ -n "$ID" ] && [ $case != free_station ] && slope() { grep -cP "^serial> \t\t\d+,\t\"$ID\",\t\d+,\t" <<< "$(text "$1")"; }
+[ -n "$ID" ] && [ $case != free_station ] && check "$case: with room, one observation of $ID more ($(slope "$refused") then $(slope "$after"))" \
     test "$(slope "$after")" = $(($(slope "$refused") + 1))
 [ $case = meas_code ] && check "$case: with room, the point carries its code" \
     grep -qP "^serial> \t\t\d+,\t\"$ID\",.*\"KERB\",.*MEAS;$" <<< "$(text "$after")"
