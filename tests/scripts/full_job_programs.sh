@@ -81,6 +81,16 @@ free_station)
         "key 2 ENTER" "run 300" "key F2" "run 300" "key ENTER" "run 300"
         "measure $(sightLine $ea $na $ha $HI $HR $E2 $N2 $H2)" "key F1" "run 800" "key F3" "run 300")
     record=("key F4" "run 800") ;;
+# The hidden point from measure & record's FNC menu, a code taken on its
+# first prism's page, the two prisms measured with ALL (each goes into the
+# job then); its point and the code after it do not fit.
+hidden_point)
+    ROOM=3 ID=4071003 kept=2 refusal='HiddenPointApplC 3230 6040|HiddenPointApplC 3230|'
+    read -r ea na _ <<< "$A"
+    keys=("key 1" "key $(keys 4071001) ENTER" "run 300" "key FNC F4 F4 F3" "run 300" "${takeCode[@]}"
+        "measure $(sightLine $E0 $N0 $H0 $HI 0 $ea $na 314.402)" "key F1" "run 900"
+        "measure $(sightLine $E0 $N0 $H0 $HI 0 $ea $na 313.402)" "key F1" "run 900")
+    record=("key F2" "run 1000") ;;
 # Stake-out of point 2 by polar values, the point measured and recorded.
 stake_out)
     ROOM=1 ID="" refusal='StakeOutApplC 4100 6040|StakeOutApplC 4100|'
@@ -104,7 +114,7 @@ part() { awk -v n="$1" '/^short 210 = / { m++; next } m == n' <<< "$out"; }
 before=$(part 1) refused=$(part 2) after=$(part 3)
 conf() { grep -E '^serial> JOB1,1,[0-9]+,[0-9]+$' <<< "$1" | head -n 1; }
 text() { sed -n '/^serial> Pomu,1,1,3$/,$p' <<< "$1" | sed '1,/^serial> JOB1,1,/d' | grep '^serial> ' | sed '/^serial> \x1a$/q'; }
-got=$(sed '1,/^string 11 = /d' <<< "$before" | grep -E '^[A-Za-z]+C( [0-9]+)*$' | grep -vE '^(MgrApplC|TacApplC)$' | tr '\n' '|')
+got=$(sed '1,/^string 11 = /d' <<< "$before" | grep -E '^[A-Za-z]+C( [0-9]+)*$' | grep -vE '^[A-Za-z]+C$' | tr '\n' '|')
 check "$case: the box, F1 closes it and the program stays ($got)" test "$got" = "$refusal"
 count() { conf "$1" | cut -d, -f4; }
 check "$case: JOB1's count unchanged but for $kept records before ($(conf "$before") | $(conf "$refused"))" \
@@ -122,8 +132,11 @@ check "$case: with room, JOB1's count grew ($(conf "$after"))" test "$(conf "$af
 [ $case = free_station ] && check "$case: the station neither in the text before nor more than once after" \
     test -z "$(grep "\"$ID\"" <<< "$(text "$refused")")" -a \
         "$(grep -cP "^serial> \t\t\d+,\t\"$ID\",.*FIX;$" <<< "$(text "$after")")" = 1
-[ -n "$ID" ] && [ $case != free_station ] && slope() { grep -cP "^serial> \t\t\d+,\t\"$ID\",\t\d+,\t" <<< "$(text "$1")"; }
-[ -n "$ID" ] && [ $case != free_station ] && check "$case: with room, one observation of $ID more ($(slope "$refused") then $(slope "$after"))" \
+[ $case = hidden_point ] && check "$case: with room, the hidden point once on its truth, its code with it" \
+    test "$(grep -cP "^serial> \t\t\d+,\t\"$ID\",\t2512531\.214000,\t5634744\.870000,\t311\.402000,\t\"KERB\",.*MEAS;$" \
+        <<< "$(text "$after")")" = 1
+[ -n "$ID" ] && [ $case != free_station ] && [ $case != hidden_point ] && slope() { grep -cP "^serial> \t\t\d+,\t\"$ID\",\t\d+,\t" <<< "$(text "$1")"; }
+[ -n "$ID" ] && [ $case != free_station ] && [ $case != hidden_point ] && check "$case: with room, one observation of $ID more ($(slope "$refused") then $(slope "$after"))" \
     test "$(slope "$after")" = $(($(slope "$refused") + 1))
 [ $case = meas_code ] && check "$case: with room, the point carries its code" \
     grep -qP "^serial> \t\t\d+,\t\"$ID\",.*\"KERB\",.*MEAS;$" <<< "$(text "$after")"
