@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Programs recording into a job with room for only a few records. On a
+# flash of five sectors: JOB1 with the known points 1 and 2, set station on
+# 1 oriented on 2, the code list "Kerbs"; a spare job 3; JOB1 set again and
+# filled with points until it has room for ROOM of them more (the spare job
+# holds the last free block). Each case then records in its program what
+# does not fit whole: the storing-failed box, JOB1's count in JOB/CONF/LIST
+# and its Pomu observation text unchanged, the point id not advanced and
+# the program where it was; then the data manager deletes the spare job and
+# the same keys record whole: the count grows, the point goes out once.
+# ROOM is the most a case's recording does not fit in: the first of its
+# records would (measure & record's point before its code, stake-out's),
+# so that a recording stored in part would show.
+set -u
+driver=$1
+package=$2
+case=$3
+source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/program_code_fixtures.sh"
+sectors=5
+
+headless() { "$driver" --flash-sectors $sectors 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
+new_job() { printf '%s\n' "key 2 F1 F2 F1" "run 300" "key $(keys "$1") ENTER" "run 300" "key F1" "run 900" "key ESC ESC"; }
+begin() {
+    printf '%s\n' "${setup[@]}" "${kerbCodes[@]}"
+    new_job 3
+    printf '%s\n' "key 2 F1 F2" "run 300" "key RIGHT" "run 300" "key F2" "run 900" "key ESC ESC"
+}
+fill() { # n
+    printf '%s\n' "key 1" "key $(keys 1001) ENTER" "run 300"
+    local i
+    for ((i = 1; i <= $1; i++)); do
+        printf '%s\n' "measure $((i * 7 % 360)).5 $((80 + i % 20)).25 $((10 + i % 50)).125 1 0 deg" "key F1" stack
+    done
+    echo "key ESC"
+}
+state() {
+    printf '%s\n' "sys short 210" "serial JOB/CONF/LIST" "serial ?" "serial ?" "serial ?" \
+        "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "sys string 11"
+}
+A="2512531.214 5634744.870 311.402"
+typed() { printf '%s\n' "key $(keys $ID) ENTER" "run 300"; }
+# Each case: the room left (fill points), the stack of its refusal, the keys
+# from the main menu to the recording, the keys that record.
+ID=4071001 prep=() kept=0
+case $case in
+meas_code)
+    ROOM=2 refusal='MeasRecC 300 6040|MeasRecC 300|'
+    keys=("key 1" "$(typed)" "${takeCode[@]}" "measure $(observe $A)") record=("key F1") ;;
+remote_height)
+    ROOM=0 ID=40710050001 refusal='RehApplC 5200 6040|RehApplC 5200|'
+    keys=("key 2 6" "key F1" "$(typed)" "measure $(observe $A)") record=("key F1") ;;
+area)
+    ROOM=0 refusal='AreaC 4900 6040|AreaC 4900|'
+    keys=("key 2 4 F1" "$(typed)" "measure $(observe $A)") record=("key F1") ;;
+missing_line)
+    ROOM=0 refusal='MlnApplC 4610 6040|MlnApplC 4610|'
+    keys=("key 2 3" "key F1" "key F1" "$(typed)" "measure $(observe $A)") record=("key F1") ;;
+# The back sight 2 measured again and REC: its id is the back sight's, the
+# next point id stays the fill's.
+set_orientation)
+    ROOM=0 ID=2 refusal='SetOrientationApplC 2130 6040|SetOrientationApplC 2130|'
+    keys=("key 2 F1 F4 F1 F1" "key 2 ENTER" "run 300" "measure $(observe $E2 $N2 $H2)") record=("key F3") ;;
+# The back sight recorded (it fits: two records), then NO to "Another
+# point?": its result does not. (A request over the serial line leaves the
+# program, so the state is taken before the back sight.)
+set_orientation_no)
+    ROOM=1 ID="" kept=2 refusal='SetOrientationApplC 2130 6040|SetOrientationApplC 2130|'
+    prep=("key 2 F1 F4 F1 F1" "key 2 ENTER" "run 300" "measure $(observe $E2 $N2 $H2)" "key F3" "run 300")
+    keys=() record=("key F2") ;;
+# A free station at A on the known points 1 and 2, each measured with ALL
+# (each target's sight goes into the job then: two records); its store (the
+# station, the targets' block, the result) does not fit, and the program
+# goes back to its result.
+free_station)
+    ROOM=9 ID=4071009 kept=4 refusal='FreeStationApplC 3880 6040|FreeStationApplC 3800|'
+    read -r ea na ha <<< "$A"
+    keys=("key 2 5 F1" "$(typed)" "key 1 . 5 5 0 ENTER" "run 300" "key F3" "run 300"
+        "key 1 ENTER" "run 300" "key F2" "run 300" "key ENTER" "run 300"
+        "measure $(sightLine $ea $na $ha $HI $HR $E0 $N0 $H0)" "key F1" "run 800" "key F4 F1"
+        "key 2 ENTER" "run 300" "key F2" "run 300" "key ENTER" "run 300"
+        "measure $(sightLine $ea $na $ha $HI $HR $E2 $N2 $H2)" "key F1" "run 800" "key F3" "run 300")
+    record=("key F4" "run 800") ;;
+# The hidden point from measure & record's FNC menu, a code taken on its
+# first prism's page, the two prisms measured with ALL (each goes into the
+# job then); its point and the code after it do not fit.
+hidden_point)
+    ROOM=3 ID=4071003 kept=2 refusal='HiddenPointApplC 3230 6040|HiddenPointApplC 3230|'
+    read -r ea na _ <<< "$A"
+    keys=("key 1" "key $(keys 4071001) ENTER" "run 300" "key FNC F4 F4 F3" "run 300" "${takeCode[@]}"
+        "measure $(sightLine $E0 $N0 $H0 $HI 0 $ea $na 314.402)" "key F1" "run 900"
+        "measure $(sightLine $E0 $N0 $H0 $HI 0 $ea $na 313.402)" "key F1" "run 900")
+    record=("key F2" "run 1000") ;;
+# Stake-out of point 2 by polar values, the point measured and recorded.
+stake_out)
+    ROOM=1 ID="" refusal='StakeOutApplC 4100 6040|StakeOutApplC 4100|'
+    keys=("key 2 F2" "key F1" "run 1000" "key F4 F3" "key DOWN DOWN DOWN" "key 1 2 . 5 ENTER" "run 400" "key F1"
+        "measure 100 100 20 1 0" "key F1") record=("key F2") ;;
+*) echo "FAILED: no case $case"; exit 1 ;;
+esac
+ROOM=${ROOM_OVERRIDE:-$ROOM}
+mapfile -t start < <(begin)
+box=$( { printf '%s\n' "${start[@]}"; fill 1500; } | headless | grep -E '^MeasRecC 300( |$)' | grep -n -m1 ' 6040$' |
+    cut -d: -f1)
+check "JOB1 fills up within 1500 points" test -n "$box"
+mapfile -t before < <(fill $((${box:-1} - 1 - ROOM)); state)
+out=$( { printf '%s\n' "${start[@]}" "${before[@]}" "${prep[@]}" "${keys[@]}" "${record[@]}" stack "key F1" stack "key ESC ESC ESC ESC"
+    state
+    printf '%s\n' "key 3 1 RIGHT" widgets "key F2" "key F1" "run 800" "key ESC ESC ESC" "${prep[@]}" "${keys[@]}" "${record[@]}" stack \
+        "key ESC ESC ESC ESC"
+    state; } | headless)
+[ -n "${DUMP:-}" ] && echo "$out" > "$DUMP"
+part() { awk -v n="$1" '/^short 210 = / { m++; next } m == n' <<< "$out"; }
+before=$(part 1) refused=$(part 2) after=$(part 3)
+conf() { grep -E '^serial> JOB1,1,[0-9]+,[0-9]+$' <<< "$1" | head -n 1; }
+text() { sed -n '/^serial> Pomu,1,1,3$/,$p' <<< "$1" | sed '1,/^serial> JOB1,1,/d' | grep '^serial> ' | sed '/^serial> \x1a$/q'; }
+got=$(sed '1,/^string 11 = /d' <<< "$before" | grep -E '^[A-Za-z]+C( [0-9]+)*$' | grep -vE '^[A-Za-z]+C$' | tr '\n' '|')
+check "$case: the box, F1 closes it and the program stays ($got)" test "$got" = "$refusal"
+count() { conf "$1" | cut -d, -f4; }
+check "$case: JOB1's count unchanged but for $kept records before ($(conf "$before") | $(conf "$refused"))" \
+    test -n "$(conf "$before")" -a "$(count "$refused")" = $(($(count "$before") + kept))
+[ $kept = 0 ] && check "$case: JOB1's observation text unchanged" test "$(text "$before")" = "$(text "$refused")"
+if [ -z "$ID" ] || [ $case = set_orientation ] || [ $case = free_station ]; then
+    check "$case: the next point id as it was ($(grep '^string 11 = ' <<< "$refused"))" \
+        test "$(grep '^string 11 = ' <<< "$refused")" = "$(grep '^string 11 = ' <<< "$before")"
+else
+    check "$case: the id $ID neither in the text nor advanced ($(grep '^string 11 = ' <<< "$refused"))" \
+        test -z "$(grep "\"$ID\"" <<< "$(text "$refused")")" -a "$(grep '^string 11 = ' <<< "$refused")" = "string 11 = $ID"
+fi
+check "$case: the spare job 3 deleted" grep -qx '7101 list 79 42 201 24 24 "3"' <<< "$refused"
+check "$case: with room, JOB1's count grew ($(conf "$after"))" test "$(conf "$after")" != "$(conf "$refused")"
+[ $case = free_station ] && check "$case: the station neither in the text before nor more than once after" \
+    test -z "$(grep "\"$ID\"" <<< "$(text "$refused")")" -a \
+        "$(grep -cP "^serial> \t\t\d+,\t\"$ID\",.*FIX;$" <<< "$(text "$after")")" = 1
+[ $case = hidden_point ] && check "$case: with room, the hidden point once on its truth, its code with it" \
+    test "$(grep -cP "^serial> \t\t\d+,\t\"$ID\",\t2512531\.214000,\t5634744\.870000,\t311\.402000,\t\"KERB\",.*MEAS;$" \
+        <<< "$(text "$after")")" = 1
+[ -n "$ID" ] && [ $case != free_station ] && [ $case != hidden_point ] && slope() { grep -cP "^serial> \t\t\d+,\t\"$ID\",\t\d+,\t" <<< "$(text "$1")"; }
+[ -n "$ID" ] && [ $case != free_station ] && [ $case != hidden_point ] && check "$case: with room, one observation of $ID more ($(slope "$refused") then $(slope "$after"))" \
+    test "$(slope "$after")" = $(($(slope "$refused") + 1))
+[ $case = meas_code ] && check "$case: with room, the point carries its code" \
+    grep -qP "^serial> \t\t\d+,\t\"$ID\",.*\"KERB\",.*MEAS;$" <<< "$(text "$after")"
+if [ -s "$work/err.txt" ]; then
+    echo "FAILED: the driver reported errors"; head "$work/err.txt"; failures=$((failures + 1))
+fi
+exit $failures
