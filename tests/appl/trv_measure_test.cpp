@@ -323,6 +323,34 @@ TEST_F(TrvMeasureTest, AStationOfTwoCyclesIsMeasuredInOrderAndEndsWithItsForeSig
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+TEST_F(TrvMeasureTest, AnObservationWhoseCorrectionsTheJobCannotTakeIsRefusedAndCountsNoTarget)
+{
+    openMeasuring();
+    height("1.6");
+    // The job's first observation brings the corrections record before it:
+    // room for the observation alone is not room for both.
+    FSTrvMeasC probe;
+    probe.setPtId("1");
+    roomtest::leaveRoom(m_job.c_str(), probe.storedLength() + FlashBlockC::ENTRY_SIZE);
+    const int before = roomtest::storedRecords(m_job.c_str());
+    record(B_I_1);
+    EXPECT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    EXPECT_EQ(before, roomtest::storedRecords(m_job.c_str())) << "nothing of it is written";
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), position()) << "the back sight is measured again";
+    EXPECT_FALSE(m_pGlob->m_measRecIds[0][0][0].isMeasured());
+    EXPECT_TRUE(observations().empty());
+
+    roomtest::makeRoom();
+    height("1.6");
+    record(B_I_1);
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), position());
+    EXPECT_EQ(before + 2, roomtest::storedRecords(m_job.c_str())) << "the corrections and the observation";
+    EXPECT_EQ(1u, observations().size());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 TEST_F(TrvMeasureTest, AMissingHeightIsRefusedAndTheRoundRestartsAfterLeaving)
 {
     openMeasuring();
