@@ -12,6 +12,8 @@
 
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/cse_data.h"
+#include "appl/com/com_msg.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_setori.h"
 #include "appl/trv/trv_setting.h"
@@ -19,6 +21,7 @@
 #include "appl/trv/trv_test.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "quarlo/splsimul.h"
+#include "room_fixture.h"
 #include "trv_fixture.h"
 
 namespace {
@@ -317,6 +320,34 @@ TEST_F(TrvMeasureTest, AStationOfTwoCyclesIsMeasuredInOrderAndEndsWithItsForeSig
         EXPECT_EQ('|', raw[i].getApplicationId());
     }
     EXPECT_EQ(2, countOfType(TrvMeasC::MEAS_STN_ADJ_RES));
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvMeasureTest, AnObservationWhoseCorrectionsTheJobCannotTakeIsRefusedAndCountsNoTarget)
+{
+    openMeasuring();
+    height("1.6");
+    // The job's first observation brings the corrections record before it:
+    // room for the observation alone is not room for both.
+    FSTrvMeasC probe;
+    probe.setPtId("1");
+    roomtest::leaveRoom(m_job.c_str(), probe.storedLength() + FlashBlockC::ENTRY_SIZE);
+    const int before = roomtest::storedRecords(m_job.c_str());
+    record(B_I_1);
+    EXPECT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    EXPECT_EQ(before, roomtest::storedRecords(m_job.c_str())) << "nothing of it is written";
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), position()) << "the back sight is measured again";
+    EXPECT_FALSE(m_pGlob->m_measRecIds[0][0][0].isMeasured());
+    EXPECT_TRUE(observations().empty());
+
+    roomtest::makeRoom();
+    height("1.6");
+    record(B_I_1);
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), position());
+    EXPECT_EQ(before + 2, roomtest::storedRecords(m_job.c_str())) << "the corrections and the observation";
+    EXPECT_EQ(1u, observations().size());
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
@@ -756,6 +787,42 @@ TEST_F(TrvSideShotTest, ASideShotIsRecordedFromTheOrientedStationWithItsTypedIdA
     EXPECT_EQ(1, more[1].getShotNo());
     EXPECT_EQ(2, more[2].getShotNo());
     EXPECT_STREQ("", more[2].getPtId());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+TEST_F(TrvSideShotTest, ASideShotWhoseCodeTheJobCannotTakeIsRefusedWholeAndRecordedOnceThereIsRoom)
+{
+    openSideShots();
+    type(Side::DIALOG_ID, Side::ADG_PT_ID, "7");
+    type(Side::DIALOG_ID, Side::ADG_REFL_HEIGHT, "1.7");
+    measure(1.0, 1.5, 50.0, 0);
+    CseDataC* const pCoding = getCodingData();
+    pCoding->setApplId(TraverseApplC::APPL_ID);
+    pCoding->setCodePending(true);
+    // Room for the shot, not for the shot and its code.
+    FSTrvSideShotMeasC probe;
+    probe.setPtId("7");
+    roomtest::leaveRoom(m_job.c_str(), probe.storedLength() + FlashBlockC::ENTRY_SIZE);
+    const int before = roomtest::storedRecords(m_job.c_str());
+    m_observer.clear();
+    button(Side::BTN_MEASURE_RECORD);
+    EXPECT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    ASSERT_EQ(Side::DIALOG_ID, shownId());
+    EXPECT_EQ(before, roomtest::storedRecords(m_job.c_str())) << "nothing of the shot is written";
+    EXPECT_TRUE(shots().empty());
+    EXPECT_TRUE(pCoding->isCodePending()) << "the code waits for its shot";
+    EXPECT_EQ("7", shownText(Side::ADG_PT_ID)) << "the shot keeps its id";
+
+    roomtest::makeRoom();
+    button(Side::BTN_RECORD);
+    ASSERT_EQ(Side::DIALOG_ID, shownId());
+    const std::vector<FSTrvSideShotMeasC> stored = shots();
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_EQ(0, stored[0].getShotNo()) << "the refused shot counted no number";
+    EXPECT_STREQ("7", stored[0].getPtId());
+    EXPECT_EQ(before + 3, roomtest::storedRecords(m_job.c_str())) << "the shot, the code's attributes, the code";
+    EXPECT_FALSE(pCoding->isCodePending());
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "appl/com/com_msg.h"
+#include "room_fixture.h"
 #include "trv_fixture.h"
 #include "lib_appl/Trv/trv_model.h"
 #include "lib_fld/fs_job.h"
@@ -195,6 +196,39 @@ TEST_F(TrvModelTest, SavingAgainReplacesOnlyTheResultOfTheSameTarget)
                                   stamp.getMinute(), stamp.getSecond()));
     }
     EXPECT_EQ(0, plat::assertFailures());
+    EXPECT_EQ(0, FSItemC::s_pool.getManager()->getUsed());
+}
+
+TEST_F(TrvModelTest, AResultTheJobCannotTakeWholeIsRefusedAndKeepsTheEarlierOne)
+{
+    const FSAddressC earlier = storeObservation(1, 0, TrvMeasC::MEAS_STN_ADJ_RES, "A");
+    ASSERT_TRUE(earlier.isValid());
+    TrvStnResultC& result = *TrvStnResultC::getInstance();
+    fill(result, 0, "A", 0.2);
+    fill(result, 1, "B", 1.2);
+    // Room for one of the two results.
+    FSTrvMeasC probe;
+    probe.setPtId("A");
+    roomtest::leaveRoom(JOB, probe.storedLength() + FlashBlockC::ENTRY_SIZE);
+    const int before = roomtest::storedRecords(JOB);
+    boxtest::setStatus(30, 1);
+    show([&](CommandC*&) { return result.save() ? 1 : 0; });
+    EXPECT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    EXPECT_EQ(ALARM, beeps()) << "the box's own alarm and nothing else";
+    press(OS_KEY_F1);
+    EXPECT_EQ(0, boxtest::s_result);
+    EXPECT_EQ(before, roomtest::storedRecords(JOB));
+    FSTrvMeasC kept;
+    ASSERT_TRUE(kept.restore(earlier));
+    EXPECT_FALSE(kept.isLogDeleted());
+
+    roomtest::makeRoom();
+    ASSERT_TRUE(result.save());
+    EXPECT_EQ(before + 2, roomtest::storedRecords(JOB));
+    EXPECT_EQ(1, countLive(0, 1, 0, TrvMeasC::MEAS_STN_ADJ_RES));
+    EXPECT_EQ(1, countLive(0, 1, 1, TrvMeasC::MEAS_STN_ADJ_RES));
+    ASSERT_TRUE(kept.restore(earlier));
+    EXPECT_TRUE(kept.isLogDeleted());
     EXPECT_EQ(0, FSItemC::s_pool.getManager()->getUsed());
 }
 

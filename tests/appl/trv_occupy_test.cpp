@@ -21,6 +21,8 @@
 #include "lib_mmi/slistadg.h"
 #include "lib_mmi/widget.h"
 #include "mmii/yantel.h"
+#include "appl/com/com_msg.h"
+#include "room_fixture.h"
 #include "trv_fixture.h"
 
 namespace {
@@ -160,6 +162,40 @@ TEST_F(TrvOccupyTest, TheFirstStationIsProposedFromTheTraverseAndNeedsAHeight)
     EXPECT_TRUE(m_pGlob->m_bIsStnOccupied);
     EXPECT_FALSE(m_pGlob->m_bIsStnFinished);
     EXPECT_TRUE(m_pGlob->m_recIdCurrStn == stn.getRecId());
+    EXPECT_EQ(0, plat::assertFailures());
+}
+
+TEST_F(TrvOccupyTest, AStationTheJobCannotTakeIsRefusedAndNothingIsOccupied)
+{
+    openOccupy();
+    type(Occ::ADG_FORESGT_ID, "3");
+    type(Occ::ADG_INSTR_HEIGHT, "1.55");
+    roomtest::leaveRoom(m_job.c_str(), 0);
+    const int before = roomtest::storedRecords(m_job.c_str());
+    press(OS_KEY_F4);
+    EXPECT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    EXPECT_EQ(ALARM, beeps()) << "the box's own alarm and nothing else";
+    press(OS_KEY_F1);
+    EXPECT_EQ(before, roomtest::storedRecords(m_job.c_str()));
+    EXPECT_TRUE(stations().empty());
+    EXPECT_FALSE(m_pGlob->m_bIsStnOccupied);
+    EXPECT_FALSE(m_pGlob->m_recIdCurrStn.isValid());
+
+    // Back on the menu as after any store that failed.
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+
+    roomtest::makeRoom();
+    openOccupy();
+    type(Occ::ADG_FORESGT_ID, "3");
+    type(Occ::ADG_INSTR_HEIGHT, "1.55");
+    press(OS_KEY_F4);
+    ASSERT_EQ(TrvMenuDlgC::DIALOG_ID, shownId());
+    const std::vector<FSTrvStationInfoC> stored = stations();
+    ASSERT_EQ(1u, stored.size());
+    EXPECT_EQ(0, stored[0].getStnNo());
+    EXPECT_STREQ("3", stored[0].getForeSgtId());
+    EXPECT_TRUE(m_pGlob->m_bIsStnOccupied);
+    EXPECT_TRUE(m_pGlob->m_recIdCurrStn == stored[0].getRecId());
     EXPECT_EQ(0, plat::assertFailures());
 }
 

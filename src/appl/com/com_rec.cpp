@@ -1378,9 +1378,20 @@ void RecordingPlanC::addMeasurement(bool i_bWithDistance, const char* i_pcPointI
     addRecord(record);
 }
 
+void RecordingPlanC::addCorrectionsInJob(char i_applId, char i_subApplId)
+{
+    if (lastCorrectionsMatch()) {
+        return;
+    }
+    const SysTextS job(SYS_CURRENT_JOB);
+    FSCorrectionsC corrections;
+    fillCorrectionsRecord(corrections, i_applId, i_subApplId, job.m_sz);
+    addRecord(corrections);
+}
+
 void RecordingPlanC::addCode(CseDataC* i_pCodeData, const char* i_pcPointId)
 {
-    if (!toJob() || i_pCodeData == nullptr || !i_pCodeData->isCodePending()) {
+    if ((!m_bInJob && !toJob()) || i_pCodeData == nullptr || !i_pCodeData->isCodePending()) {
         return;
     }
     // As the coding data records it: the attribute names, then the code.

@@ -42,8 +42,11 @@ public:
     // result when due (for the program of the last addContext). Without an
     // id the longest one is counted.
     void addMeasurement(bool i_bWithDistance, const char* i_pcPointId = nullptr);
+    // The corrections record ensureCorrectionsRecordInJob writes now, if any.
+    void addCorrectionsInJob(char i_applId, char i_subApplId);
     // The pending code record of the coding data with its attributes; none
-    // for no data or nothing pending.
+    // for no data or nothing pending (nor while records go to the interface,
+    // unless setInJob came first).
     void addCode(CseDataC* i_pCodeData, const char* i_pcPointId = nullptr);
     // A record the program writes itself.
     void addRecord(const FSRecordC& i_record);

@@ -1,9 +1,12 @@
 #include "lib_appl/Trv/trv_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
@@ -31,7 +34,7 @@ alignas(std::max_align_t) unsigned char s_aucStnResultChunks[MemoryManagerC::sto
     sizeof(TrvStnResultC), TrvStnResultC::NOF_POOL_CHUNKS)];
 
 // Whether a stored observation is the station result of the target that
-// i_record is going to replace.
+// i_record replaces.
 bool isEarlierResult(const FSTrvMeasC& i_old, const FSTrvMeasC& i_record)
 {
     return !i_old.isLogDeleted() && i_old.getTrvNo() == i_record.getTrvNo() &&
@@ -40,14 +43,16 @@ bool isEarlierResult(const FSTrvMeasC& i_old, const FSTrvMeasC& i_record)
 }
 
 // Deletes every earlier station result of the target of i_record in its
-// job but i_record itself, reading them into io_scratch.
-void deleteEarlierResults(const FSTrvMeasC& i_record, FSTrvMeasC& io_scratch)
+// job but the results just stored, reading them into io_scratch.
+void deleteEarlierResults(const FSTrvMeasC& i_record, const std::vector<FSAddressC>& i_stored,
+                          FSTrvMeasC& io_scratch)
 {
     FSTrvMeasIteratorC it;
     it.start(i_record.getJobName(), true);
     const int nTotal = it.total();
     for (int i = 0; i < nTotal; ++i) {
-        if (!(it.current() == i_record.getRecId()) && io_scratch.restore(it.current()) &&
+        const FSAddressC address = it.current();
+        if (std::find(i_stored.begin(), i_stored.end(), address) == i_stored.end() && io_scratch.restore(address) &&
             isEarlierResult(io_scratch, i_record)) {
             io_scratch.logDelete();
         }
@@ -202,44 +207,69 @@ bool TrvStnResultC::save()
     char szJobName[SysTextS::SIZE] = {};
     QUARLO_ASSERT(RC_OK == olmetGetSysString(SYS_CURRENT_JOB, szJobName));
 
-    for (const TrvMeasC& entry : m_MeasResult) {
-        // The record and the one that reads the earlier results, both
-        // before anything is stored or deleted.
-        const std::unique_ptr<FSTrvMeasC> pRecord(new FSTrvMeasC());
-        const std::unique_ptr<FSTrvMeasC> pScratch(pRecord != nullptr ? new FSTrvMeasC() : nullptr);
-        if (pScratch == nullptr) {
-            return false;
-        }
-        QUARLO_ASSERT(entry.isValid());
+    // The record and the one that reads the earlier results, both before
+    // anything is stored or deleted.
+    const std::unique_ptr<FSTrvMeasC> pRecord(new FSTrvMeasC());
+    const std::unique_ptr<FSTrvMeasC> pScratch(pRecord != nullptr ? new FSTrvMeasC() : nullptr);
+    if (pScratch == nullptr) {
+        return false;
+    }
+    // A station with fewer targets leaves the entries it does not need
+    // without numbers.
+    const auto fill = [&](const TrvMeasC& i_entry) {
+        QUARLO_ASSERT(i_entry.isValid());
         pRecord->setDateTime(getCurrentDateTime());
         pRecord->setApplicationId(TRV_APPL_ID);
         pRecord->setSubApplicationId(TRV_SUB_APPL_ID);
         pRecord->setJobName(szJobName);
         pRecord->setIsDifference(true);
         pRecord->setMeasType(TrvMeasC::MEAS_STN_ADJ_RES);
-        pRecord->setTrvNo(entry.getTrvNo());
-        pRecord->setStnNo(entry.getStnNo());
-        pRecord->setTgNo(entry.getTgNo());
-        pRecord->setPtId(entry.getPtId());
-        pRecord->setHz(entry.getHz());
-        pRecord->setV(entry.getV());
-        pRecord->setSlopeDist(entry.getSlopeDist());
-        pRecord->setHorizDist(entry.getHorizDist());
-        pRecord->setReflectorHeight(entry.getReflectorHeight());
-        pRecord->setEast(entry.getEast());
-        pRecord->setNorth(entry.getNorth());
-        pRecord->setHeight(entry.getHeight());
+        pRecord->setTrvNo(i_entry.getTrvNo());
+        pRecord->setStnNo(i_entry.getStnNo());
+        pRecord->setTgNo(i_entry.getTgNo());
+        pRecord->setPtId(i_entry.getPtId());
+        pRecord->setHz(i_entry.getHz());
+        pRecord->setV(i_entry.getV());
+        pRecord->setSlopeDist(i_entry.getSlopeDist());
+        pRecord->setHorizDist(i_entry.getHorizDist());
+        pRecord->setReflectorHeight(i_entry.getReflectorHeight());
+        pRecord->setEast(i_entry.getEast());
+        pRecord->setNorth(i_entry.getNorth());
+        pRecord->setHeight(i_entry.getHeight());
         QUARLO_ASSERT(pRecord->isValid());
+        return pRecord->getTrvNo() >= 0 && pRecord->getStnNo() >= 0;
+    };
 
-        // A station with fewer targets leaves the entries it does not need
-        // without numbers. The earlier results go only once this one is
-        // stored.
-        if (pRecord->getTrvNo() >= 0 && pRecord->getStnNo() >= 0 && !pRecord->store()) {
-            ErrMsg6040C box;
-            box.runModal();
-            return false;
+    // The station's results go in whole or not at all: the job is asked for
+    // all of them first, and the earlier results go only once every new one
+    // is stored.
+    RecordingPlanC plan;
+    plan.setInJob();
+    for (const TrvMeasC& entry : m_MeasResult) {
+        if (fill(entry)) {
+            plan.addRecord(*pRecord);
         }
-        deleteEarlierResults(*pRecord, *pScratch);
+    }
+    if (!refuseUnlessFits(plan)) {
+        return false;
+    }
+    std::vector<FSAddressC> stored;
+    {
+        WholeRecordingC recording;
+        for (const TrvMeasC& entry : m_MeasResult) {
+            if (!fill(entry)) {
+                continue;
+            }
+            if (!pRecord->store()) {
+                return recording.failed();
+            }
+            stored.push_back(pRecord->getRecId());
+        }
+    }
+    for (const FSAddressC& address : stored) {
+        if (pRecord->restore(address)) {
+            deleteEarlierResults(*pRecord, stored, *pScratch);
+        }
     }
     return true;
 }

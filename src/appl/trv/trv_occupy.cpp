@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "appl/com/com_func.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
 #include "appl/trv/trv_appl.h"
@@ -436,6 +437,15 @@ void TrvOccupyStnDlgC::handleSoftkey(CommandC*& io_rpCmd)
 bool TrvOccupyStnDlgC::storeCurrStn()
 {
     m_pfsCurrStn->setJobName(m_pTrvGlob->m_strJobName);
+    // The traverse keeps its stations in the job whatever the record
+    // destination; a station the job cannot take is refused before it is
+    // counted as occupied.
+    RecordingPlanC plan;
+    plan.setInJob();
+    plan.addRecord(*m_pfsCurrStn);
+    if (!refuseUnlessFits(plan)) {
+        return false;
+    }
     if (m_pfsCurrStn->store()) {
         return true;
     }

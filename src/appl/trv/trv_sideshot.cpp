@@ -8,6 +8,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/cse_data.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_glob.h"
 #include "appl/trv/trv_msg.h"
@@ -254,20 +255,34 @@ bool TrvMeasSideShotPtDlgC::storeSideShotRec()
     shot.setNorth(glob.m_dNorth);
     shot.setHeight(glob.m_dHeight);
     QUARLO_ASSERT(shot.isValid());
+    // A code taken through the traverse's FNC coding goes with this shot,
+    // into the job beside it as the shot went; both are asked for before
+    // either is written.
+    CseDataC* const pCode = ownPendingCode(TraverseApplC::APPL_ID);
+    RecordingPlanC plan;
+    plan.setInJob();
+    plan.addRecord(shot);
+    plan.addCode(pCode, shot.getPtId());
+    if (!refuseUnlessFits(plan)) {
+        return false;
+    }
     if (bOlder) {
         trvShowBox<TrvMeasExistedDlgC>();
     }
-    // The older shot goes only once this one is stored.
-    if (!shot.store()) {
-        trvShowBox<ErrMsg6040C>();
-        return false;
+    {
+        WholeRecordingC recording;
+        if (!shot.store() || !recordCodeAfterPoint(TraverseApplC::APPL_ID, 0, m_strPtId, pCode, true)) {
+            // Nothing of the shot stays, so its code waits for it.
+            if (pCode != nullptr) {
+                pCode->setCodePending(true);
+            }
+            return recording.failed();
+        }
     }
+    // The older shot goes only once this one is stored.
     if (bOlder) {
         older.logDelete();
     }
     m_pTrvGlob->noteStnOccupied();
-    // A code taken through the traverse's FNC coding goes with this shot,
-    // into the job beside it as the shot went.
-    recordCodeAfterPoint(TraverseApplC::APPL_ID, 0, m_strPtId, nullptr, true);
     return true;
 }

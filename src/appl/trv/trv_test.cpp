@@ -316,32 +316,42 @@ bool TrvTestDlgC::recordObservation()
     m_fsCurrMeas.setDateTime(getCurrentDateTime());
     m_fsCurrMeas.setApplicationId(TraverseApplC::APPL_ID);
     m_fsCurrMeas.setSubApplicationId(0);
+    // The observation's distance is before the ppm: the corrections record
+    // before it says which ppm the closure and the adjustment apply, also
+    // while other records go to the interface. Both go in or neither, and
+    // the job is asked before either is written.
+    const SysTextS currentJob(SYS_CURRENT_JOB);
+    const bool bCorrections = std::strcmp(currentJob.m_sz, glob.m_strJobName) == 0;
+    RecordingPlanC plan;
+    plan.setInJob();
+    if (bCorrections) {
+        plan.addCorrectionsInJob(TraverseApplC::APPL_ID, 0);
+    }
+    plan.addRecord(m_fsCurrMeas);
+    if (!refuseUnlessFits(plan)) {
+        return false;
+    }
     if (bOlder) {
         trvShowBox<TrvMeasExistedDlgC>();
     }
-    // The observation's distance is before the ppm: the corrections record
-    // before it says which ppm the closure and the adjustment apply, also
-    // while other records go to the interface.
-    const SysTextS currentJob(SYS_CURRENT_JOB);
-    if (std::strcmp(currentJob.m_sz, glob.m_strJobName) == 0) {
-        ensureCorrectionsRecordInJob(TraverseApplC::APPL_ID, 0);
+    {
+        WholeRecordingC recording;
+        if ((bCorrections && !ensureCorrectionsRecordInJob(TraverseApplC::APPL_ID, 0)) || !m_fsCurrMeas.store()) {
+            // Nothing is counted: the target is measured again.
+            return recording.failed();
+        }
     }
     // The older observation goes only once this one is stored.
-    const bool bStored = m_fsCurrMeas.store();
-    if (bStored && bOlder) {
+    if (bOlder) {
         older.logDelete();
     }
-    if (bStored) {
-        glob.noteStnOccupied();
-        const FSAddressC recId = m_fsCurrMeas.getRecId();
-        if (recId.isValid() && glob.m_sCurrCycleNo >= 0 && glob.m_sCurrCycleNo < TrvGlobalC::NOF_CYCLES &&
-            glob.m_sCurrTgNo >= 0 && glob.m_sCurrTgNo < TrvGlobalC::NOF_TARGETS) {
-            TrvMeasRecIdC& slot = glob.m_measRecIds[glob.m_sCurrCycleNo][glob.m_sCurrTgNo][glob.m_sCurrFace];
-            slot.getRecId() = recId;
-            slot.setMeasured(true);
-        }
-    } else {
-        trvShowBox<ErrMsg6040C>();
+    glob.noteStnOccupied();
+    const FSAddressC recId = m_fsCurrMeas.getRecId();
+    if (recId.isValid() && glob.m_sCurrCycleNo >= 0 && glob.m_sCurrCycleNo < TrvGlobalC::NOF_CYCLES &&
+        glob.m_sCurrTgNo >= 0 && glob.m_sCurrTgNo < TrvGlobalC::NOF_TARGETS) {
+        TrvMeasRecIdC& slot = glob.m_measRecIds[glob.m_sCurrCycleNo][glob.m_sCurrTgNo][glob.m_sCurrFace];
+        slot.getRecId() = recId;
+        slot.setMeasured(true);
     }
     // Cycle 1 face I: each target's height is entered; the back sight's is
     // cleared so that the next target's must be entered too.
@@ -355,7 +365,7 @@ bool TrvTestDlgC::recordObservation()
             m_pTrvAppl->m_dstForeSgtHr = m_fsCurrMeas.getReflectorHeight();
         }
     }
-    return bStored;
+    return true;
 }
 
 bool TrvTestDlgC::askRedo(int i_answer, std::int16_t i_sCycleMax, CommandC*& io_rpCmd)
