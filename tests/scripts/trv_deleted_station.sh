@@ -10,7 +10,10 @@
 # - later: A and 11 ended, 11 deleted: 11 is the station again as A's end
 #   left it, A its back sight; 11 occupied again (stored, where before it
 #   was refused as an invalid entry), oriented with a side shot to 77 and
-#   ended.
+#   ended;
+# - later_left: A and 11 ended, 11 deleted, the traverse left: A is the
+#   station (the last one ended) and its orientation names its own back
+#   sight B with the bearing A-B, not the deleted station's A.
 # Every station record, reduced target and the side shot land on their
 # truth, one station record each, as in a walk without the delete.
 set -u
@@ -42,6 +45,10 @@ later)
     stn=11 bk=01 hi=${HI[11]}
     mapfile -t script < <(begin 01 02; station 01 02 11; station 11 01 12; deleteLast; orientedStation 11 01 12 77
         endStation 11 01 12; leaveAll; records) ;;
+later_left)
+    stn=11 bk=01 hi=${HI[11]}
+    mapfile -t script < <(begin 01 02; station 01 02 11; station 11 01 12; deleteLast; leaveAll
+        printf '%s\n' "sys string 912" "sys string 72" "sys double 424" "sys double 425" "sys double 426") ;;
 *)
     echo "unknown case $how"; exit 2 ;;
 esac
@@ -58,6 +65,17 @@ check "424/425/429 its back sight ($(first 'double 424') $(first 'double 425') $
           near "$(first "double 429")" ${H[$bk]}'
 check "72 names the back sight ($(first 'string 72'))" test "$(first 'string 72')" = "$(id $bk)"
 check "88 stays ($(first 'double 88'))" near "$(first 'double 88')" "$hi" 0.0000001
+if [ $how = later_left ]; then
+    last() { sed -n "s/^$1 = //p" <<< "$out" | tail -1; }
+    bearing=$(python3 -c "import math; print(math.atan2(${E[02]} - ${E[01]}, ${N[02]} - ${N[01]}) % (2 * math.pi))")
+    check "left, A is the station ($(last 'string 912'))" test "$(last 'string 912')" = "$(id 01)"
+    check "left, 72 names A's back sight B ($(last 'string 72'))" test "$(last 'string 72')" = "$(id 02)"
+    check "left, 424/425 are B ($(last 'double 424') $(last 'double 425'))" \
+        eval 'near "$(last "double 424")" ${E[02]} && near "$(last "double 425")" ${N[02]}'
+    check "left, 426 the bearing A-B ($(last 'double 426') for $bearing)" near "$(last 'double 426')" "$bearing" 0.0000001
+    check "the driver had nothing to complain about" test ! -s "$work/err.txt"
+    exit $failures
+fi
 
 rows() { grep "^serial> R$1," <<< "$out" | sed 's/^serial> //'; }
 for s in 01 11; do

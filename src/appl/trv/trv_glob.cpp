@@ -595,7 +595,29 @@ void TrvGlobalC::giveSetUpBack()
             stn.setHeight(fixed.m_ad[TRV_H]);
         }
     }
-    setStationWithHeight(stn, last.getInstrHeight());
+    if (setStationWithHeight(stn, last.getInstrHeight()) != RC_OK) {
+        return;
+    }
+    // A later station deleted since left the orientation naming the deleted
+    // one's back sight: the station stood on names its own, with the
+    // bearing to it, as its orientation wrote them.
+    if (std::strcmp(SysTextS(SYS_ORIENTATION_ID).m_sz, last.getBkSgtId()) != 0) {
+        setBkSgtOf(last);
+        nameBkSgt(last.getBkSgtId());
+        FSPointDataC bkSgt;
+        if (getBkSgtCoords(bkSgt) == RC_OK) {
+            const double adStn[3] = {stn.getEast(), stn.getNorth(), stn.getHeight()};
+            const double adBkSgt[3] = {bkSgt.getEast(), bkSgt.getNorth(), bkSgt.getHeight()};
+            double angAzimuth = HUGE_VAL;
+            double angZenith = HUGE_VAL;
+            double dstSlope = HUGE_VAL;
+            trvInverse(adStn, adBkSgt, &angAzimuth, &angZenith, &dstSlope);
+            if (isSet(angAzimuth)) {
+                const RcT rcOri = olmetSetSysDouble(SYS_ORIENTATION, angAzimuth, 0);
+                QUARLO_ASSERT(RC_NOT_IMPL != rcOri);
+            }
+        }
+    }
 }
 
 void TrvGlobalC::giveReflHeightBack()
@@ -651,7 +673,12 @@ void TrvGlobalC::standOnLastStn(const FSTrvStationInfoC& i_last, const FSTrvMeas
     if (stand(lastStn) != RC_OK) {
         return;
     }
-    if (i_last.getStnNo() == 0) {
+    setBkSgtOf(i_last);
+}
+
+void TrvGlobalC::setBkSgtOf(const FSTrvStationInfoC& i_stn)
+{
+    if (i_stn.getStnNo() == 0) {
         // The traverse's own back sight, as its settings wrote it.
         const std::unique_ptr<FSTrvInformationC> pTrv(new FSTrvInformationC());
         if (pTrv != nullptr && pTrv->restore(m_recIdCurrTrv)) {
@@ -660,8 +687,13 @@ void TrvGlobalC::standOnLastStn(const FSTrvStationInfoC& i_last, const FSTrvMeas
         return;
     }
     FSTrvStationInfoC before;
-    if (findStationInfo(m_strJobName, m_sCurrTrvNr, static_cast<std::int16_t>(i_last.getStnNo() - 1), before)) {
-        setBkSgtCoords(pointOf(before.getStnId(), before.getStnEast(), before.getStnNorth(), before.getStnHeight()));
+    if (findStationInfo(m_strJobName, m_sCurrTrvNr, static_cast<std::int16_t>(i_stn.getStnNo() - 1), before)) {
+        FSPointDataC point;
+        point.setPtId(before.getStnId());
+        point.setEast(before.getStnEast());
+        point.setNorth(before.getStnNorth());
+        point.setHeight(before.getStnHeight());
+        setBkSgtCoords(point);
     }
 }
 

@@ -318,6 +318,9 @@ private:
     // 72 := the id, 73 := empty, the orientation target's coordinates := the
     // back sight's (424, 425, 429).
     void nameBkSgt(const char* i_pBkSgtId);
+    // The back sight's place (423-425) of a station of the traverse: the
+    // station before it, the traverse's own back sight for the first.
+    void setBkSgtOf(const FSTrvStationInfoC& i_stn);
 
     // The set-up found (G) and the stations the traverse wrote itself (W).
     SetUpKeeperC m_setUpKeeper;
