@@ -467,6 +467,22 @@ RcT TrvGlobalC::setBkSgtCoords(const FSPointDataC& i_point)
     return writeCoords(i_point, SYS_BACKSIGHT_EAST, SYS_BACKSIGHT_NORTH, SYS_BACKSIGHT_HEIGHT);
 }
 
+namespace {
+
+// The bearing from one point to another; unset where either has no place.
+double azimuthBetween(const FSPointDataC& i_from, const FSPointDataC& i_to)
+{
+    const double adFrom[3] = {i_from.getEast(), i_from.getNorth(), i_from.getHeight()};
+    const double adTo[3] = {i_to.getEast(), i_to.getNorth(), i_to.getHeight()};
+    double angAzimuth = HUGE_VAL;
+    double angZenith = HUGE_VAL;
+    double dstSlope = HUGE_VAL;
+    trvInverse(adFrom, adTo, &angAzimuth, &angZenith, &dstSlope);
+    return angAzimuth;
+}
+
+} // namespace
+
 bool TrvGlobalC::setHzToBkSgtAzimuth()
 {
     if (!m_setUpKeeper.isFoundKept()) {
@@ -483,12 +499,7 @@ bool TrvGlobalC::setHzToBkSgtAzimuth()
         olmetBeepAlarm();
         return false;
     }
-    const double adStn[3] = {stn.getEast(), stn.getNorth(), stn.getHeight()};
-    const double adBkSgt[3] = {bkSgt.getEast(), bkSgt.getNorth(), bkSgt.getHeight()};
-    double angAzimuth = HUGE_VAL;
-    double angZenith = HUGE_VAL;
-    double dstSlope = HUGE_VAL;
-    trvInverse(adStn, adBkSgt, &angAzimuth, &angZenith, &dstSlope);
+    double angAzimuth = azimuthBetween(stn, bkSgt);
     if (!isSet(angAzimuth)) {
         const std::unique_ptr<FSTrvInformationC> pTrv(new FSTrvInformationC());
         if (pTrv == nullptr) {
@@ -606,12 +617,7 @@ void TrvGlobalC::giveSetUpBack()
         nameBkSgt(last.getBkSgtId());
         FSPointDataC bkSgt;
         if (getBkSgtCoords(bkSgt) == RC_OK) {
-            const double adStn[3] = {stn.getEast(), stn.getNorth(), stn.getHeight()};
-            const double adBkSgt[3] = {bkSgt.getEast(), bkSgt.getNorth(), bkSgt.getHeight()};
-            double angAzimuth = HUGE_VAL;
-            double angZenith = HUGE_VAL;
-            double dstSlope = HUGE_VAL;
-            trvInverse(adStn, adBkSgt, &angAzimuth, &angZenith, &dstSlope);
+            const double angAzimuth = azimuthBetween(stn, bkSgt);
             if (isSet(angAzimuth)) {
                 const RcT rcOri = olmetSetSysDouble(SYS_ORIENTATION, angAzimuth, 0);
                 QUARLO_ASSERT(RC_NOT_IMPL != rcOri);
