@@ -17,6 +17,7 @@
 #include "appl/hip/hip_meas.h"
 #include "appl/hip/hip_out.h"
 #include "appl/hip/hip_res.h"
+#include "appl/mer/mer_appl.h"
 #include "box_fixture.h"
 #include "lib_fld/blockman.h"
 #include "lib_fld/fs_fbook.h"
@@ -467,11 +468,19 @@ TEST_F(HipApplTest, ToleranceDialogShowsTheToleranceAndTheSignedDifference)
 
 TEST_F(HipApplTest, PrismDialogLendsReflectorHeightAndOffsetsOnlyWhileActive)
 {
+    // Started from measure & record's FNC menu, with offsets in force.
+    ASSERT_EQ(0, YantelC::getInstance()->startAppl(new MeasRecC()));
+    settle();
+    ASSERT_EQ(2, nofAppls());
     ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 1.5, 0));
     boxtest::setStatus(168, 1);
     boxtest::setStatus(130, 3);
     ASSERT_EQ(RC_OK, olmetSetSysDouble(58, 0.007, 0));
-    startAtFirstPrism();
+    press(SimTest::OS_KEY_FNC);
+    press(OS_KEY_F4);
+    press(OS_KEY_F4);
+    press(SimTest::OS_KEY_F3); // HIDDN
+    ASSERT_EQ(HipMeasDlgC::DLG_FIRST_PRISM, shownId());
     EXPECT_EQ(0.0, boxtest::sysValue(87));
     EXPECT_EQ(0, boxtest::status(168));
     EXPECT_EQ(0, boxtest::status(130)) << "the pole's prism";
@@ -479,7 +488,7 @@ TEST_F(HipApplTest, PrismDialogLendsReflectorHeightAndOffsetsOnlyWhileActive)
     EXPECT_EQ(0.0, boxtest::sysValue(87)) << "the second prism's dialog too";
     press(OS_KEY_F4);
     press(OS_KEY_F1); // EDM set-up over it
-    ASSERT_EQ(3, nofAppls());
+    ASSERT_EQ(4, nofAppls());
     EXPECT_EQ(1.5, boxtest::sysValue(87)) << "deactivated";
     // The EDM set-up started on top keeps the offsets while it runs and
     // gives them back as it ends, so the prism dialog finds them again.
@@ -488,7 +497,7 @@ TEST_F(HipApplTest, PrismDialogLendsReflectorHeightAndOffsetsOnlyWhileActive)
     EXPECT_EQ(0, boxtest::status(168)) << "lent again";
     press(SimTest::OS_KEY_ESC);
     press(OS_KEY_F1); // the question: end
-    ASSERT_EQ(1, nofAppls());
+    ASSERT_EQ(2, nofAppls()) << "back on measure & record";
     EXPECT_EQ(1.5, boxtest::sysValue(87));
     EXPECT_EQ(1, boxtest::status(168)) << "the offsets in force before";
     EXPECT_EQ(3, boxtest::status(130)) << "the instrument's prism back";

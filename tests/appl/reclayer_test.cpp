@@ -1346,6 +1346,44 @@ TEST_F(RecordLayerTest, AnInstrumentNeverOrientedRecordsItsStartUpOrientation)
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+// A job's first point records the orientation in force with its back sight
+// as the set-up left it: the coordinates of the back sight it names (a
+// traverse's), none where no back sight is named or the circle keys left
+// none.
+TEST_F(RecordLayerTest, ANewJobsBackSightKeepsTheCoordinatesThatNameIt)
+{
+    struct CaseS {
+        const char* backSight;
+        double east;
+        double expectedEast;
+    };
+    const CaseS cases[] = {{"TRV-BS-000000001", 2612101.004, 2612101.004},
+                           {"TRV-BS-000000001", HUGE_VAL, HUGE_VAL},
+                           {"", 2612101.004, HUGE_VAL}};
+    int job = 0;
+    for (const CaseS& c : cases) {
+        SCOPED_TRACE(c.backSight);
+        SCOPED_TRACE(c.east);
+        setText(72, c.backSight);
+        ASSERT_EQ(RC_OK, setSystemCoordinates(c.east, isSet(c.east) ? 1234221.317 : HUGE_VAL,
+                                              isSet(c.east) ? 450.125 : HUGE_VAL));
+        const std::string name = "FRESH" + std::to_string(++job);
+        setText(913, name.c_str());
+        postDistance(20.0);
+        record('d');
+        FSOriTargetC target;
+        ASSERT_TRUE(target.restore(lastOfType(name.c_str(), FSItemC::FS_ORI_TARGET)));
+        EXPECT_STREQ(c.backSight, target.getPtId());
+        ASSERT_EQ(isSet(c.expectedEast), isSet(target.getEast()));
+        if (isSet(c.expectedEast)) {
+            EXPECT_DOUBLE_EQ(c.expectedEast, target.getEast());
+            EXPECT_DOUBLE_EQ(1234221.317, target.getNorth());
+            EXPECT_DOUBLE_EQ(450.125, target.getHeight());
+        }
+    }
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 TEST_F(RecordLayerTest, PendingCodeIsRecordedBeforeOrAfterTheMeasurementByStatus138)
 {
     setText(913, "J1");

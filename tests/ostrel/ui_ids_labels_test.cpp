@@ -120,6 +120,11 @@ TEST_F(PackageIdsAndLabels, ListsAndFieldsOfIdsHoldSixteenCharacters)
         {"COGO distance-offset input", 10650, {10659, 10660, 10661}},
         {"COGO point by distance-offset input", 10665, {10674, 10675}},
         {"COGO extension input", 10680, {10689, 10690, 10691}},
+        {"traverse station record: station, back and fore sight, targets", 10813,
+         {10822, 10824, 10825, 10826, 10832}},
+        {"traverse measurement record", 10835, {10844, 10845}},
+        {"traverse result record", 10860, {10869, 10870}},
+        {"traverse side shot record", 10885, {10894, 10895}},
     };
     for (const CaseS& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,7 +8,8 @@
 # traverse puts back the station it stood on last, A: a stake-out continued
 # from there records its station under ...01 at A's coordinates with A's
 # instrument height, in the station record (record code 11) through a
-# received format and in the Pomu download's FIX row.
+# received format and in the Pomu download's FIX row (beside its back
+# sight B's).
 set -u
 driver=$1
 package=$2
@@ -55,9 +56,12 @@ read -r e n h <<< "2512500.0000 5634700.0000 310.0000"
 check "the stake-out's station record names A at its coordinates" \
     frtLineAgrees "$rows" 11 "$(id 01)" "$e" "$n" "$h" 1.5520
 fix=$(grep -P '^serial> \t\t\d+,\t".*",.*\tFIX;$' <<< "$out" | tr -d '",;' | awk '{ print $3, $4, $5, $6 }')
-read -r fixId fixE fixN fixH <<< "${fix:-x x x x}"
-check "one Pomu FIX row ($(tr '\n' '|' <<< "$fix"))" test "$(grep -c . <<< "$fix")" = 1
-check "Pomu's FIX row names A ($fixId)" test "$fixId" = "$(id 01)"
+# The back sight B of the orientation in force goes into the job with its
+# coordinates, as it does in a job oriented before.
+check "two Pomu FIX rows, B's and A's ($(tr '\n' '|' <<< "$fix"))" test "$(grep -c . <<< "$fix")" = 2
+check "B's at its coordinates" grep -qx "$(id 02) 2512340.000000 5634870.000000 312.400000" <<< "$fix"
+read -r fixId fixE fixN fixH <<< "$(grep "^$(id 01) " <<< "$fix" || echo x x x x)"
+check "Pomu's other FIX row names A ($fixId)" test "$fixId" = "$(id 01)"
 check "at its coordinates ($fixE $fixN $fixH)" test "$(awk -v e="$fixE" -v n="$fixN" -v h="$fixH" \
     'BEGIN { printf "%.4f %.4f %.4f", e, n, h }')" = "$e $n $h"
 check "the Pomu set-up names A" grep -qxP "serial> \t\tSTN_ID\t\"$(id 01)\"" <<< "$out"

@@ -86,6 +86,8 @@ struct FieldS {
     bool m_bShowOnly = false;
     // A text shown between the label and the field.
     std::int16_t m_besideId = 0;
+    // ENTER keeps the focus here: the point id typed anew for every point.
+    bool m_bHoldFocus = false;
 };
 struct InputS {
     std::int16_t m_dialogId;
@@ -191,7 +193,7 @@ constexpr InputS RESULT_DIALOGS[] = {
 constexpr std::int32_t TEXT11 = 2016;
 constexpr std::int32_t ANGLE_DIFF = WidgetC::WDG_ANGLE_DIFFERENCE;
 constexpr FieldS MEA_FIELDS[] = {
-    {PT, 11049, u"Point"},                {DIST, 11050, u"Refl. ht"},          {ANG, 11052, u"Hz", true},
+    {PT, 11049, u"Point", false, 0, true}, {DIST, 11050, u"Refl. ht"},         {ANG, 11052, u"Hz", true},
     {ANG, 11051, u"V", true},             {DIST, 11053, u"Hor. dist", true},   {COORD, 11055, u"East", true},
     {COORD, 11056, u"North", true},       {DIST, 11054, u"Hor. dist", true},   {COORD, 11057, u"East (dist)", true},
     {COORD, 11058, u"North (dist)", true}, {TEXT8, 11059, u"ppm", true},       {TEXT11, 11060, u"Prism", true},
@@ -287,7 +289,8 @@ bool addInput(CLayout& io_layout, const InputS& i_input)
         const std::int16_t focus = field.m_bShowOnly ? std::int16_t{0} : ++order;
         bOk = bOk && io_layout.AddText(field.m_id, field.m_pLabel) &&
               lay::text(io_layout, field.m_id, 0, lay::lineY(line)) &&
-              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, place.m_x, place.m_y, focus, focus);
+              io_layout.AddWidget(field.m_type, field.m_id, 0, 0, place.m_x, place.m_y, focus,
+                                  field.m_bHoldFocus ? lay::holdFocus(focus) : focus);
         line += place.m_lines;
     }
     return bOk && addSoftkeyBar(io_layout, i_input);

@@ -400,19 +400,19 @@ bool addProgramViews(CLayout& io_layout)
                                           {12, D, u"Length"},    {13, C, u"Lin. mis"}, {14, C, u"3rd mis."},
                                           {15, AD, u"Azi. mis."}, {16, C, u"Mis. E"},     {17, C, u"Mis. N"},
                                           {18, C, u"3rd mis."}, {19, N, u"Ratio 1:"}, {20, N, u"Ratio 2 1:"}};
-    constexpr ViewFieldS TRV_STATION[] = {{9, S, u"Station"},   {10, S, u"Text"},     {11, S, u"Backsight"},
-                                          {12, S, u"Foresight"}, {13, S, u"Target 1"}, {14, S, u"Target 2"},
-                                          {15, S, u"Target 3"},  {16, S, u"Target 4"}, {17, S, u"Target 5"},
-                                          {18, S, u"Target 6"},  {19, S, u"Target 7"}, {20, D, u"Instr. height"}};
-    constexpr ViewFieldS TRV_MEAS[] = {{9, S, u"Station"}, {10, S, u"Point id"},   {11, D, u"Refl. height"},
+    constexpr ViewFieldS TRV_STATION[] = {{9, ID, u"Station"},   {10, S, u"Text"},     {11, ID, u"Backsight"},
+                                          {12, ID, u"Foresight"}, {13, ID, u"Target 1"}, {14, ID, u"Target 2"},
+                                          {15, ID, u"Target 3"},  {16, ID, u"Target 4"}, {17, ID, u"Target 5"},
+                                          {18, ID, u"Target 6"},  {19, ID, u"Target 7"}, {20, D, u"Instr. height"}};
+    constexpr ViewFieldS TRV_MEAS[] = {{9, ID, u"Station"}, {10, ID, u"Point id"},   {11, D, u"Refl. height"},
                                        {12, N, u"Cycle"},  {13, A, u"Hz"},          {14, A, u"V"},
                                        {15, D, u"Slope dist."}, {16, D, u"Horiz. dist."}, {17, C, u"E"},
                                        {18, C, u"N"},      {19, D, u"H"},           {20, S, u"Face"}};
-    constexpr ViewFieldS TRV_RESULT[] = {{9, S, u"Station"}, {10, S, u"Point id"},   {11, D, u"Refl. height"},
+    constexpr ViewFieldS TRV_RESULT[] = {{9, ID, u"Station"}, {10, ID, u"Point id"},   {11, D, u"Refl. height"},
                                          {12, S, u"Result"},  {13, A, u"Hz"},          {14, A, u"V"},
                                          {15, D, u"Slope dist."}, {16, D, u"Horiz. dist."}, {17, C, u"E"},
                                          {18, C, u"N"},       {19, D, u"H"}};
-    constexpr ViewFieldS TRV_SIDE_SHOT[] = {{9, S, u"Station"}, {10, S, u"Point id"},   {11, D, u"Refl. height"},
+    constexpr ViewFieldS TRV_SIDE_SHOT[] = {{9, ID, u"Station"}, {10, ID, u"Point id"},   {11, D, u"Refl. height"},
                                             {12, S, u"Kind"},    {13, A, u"Hz"},          {14, A, u"V"},
                                             {15, D, u"Slope dist."}, {16, D, u"Horiz. dist."}, {17, C, u"E"},
                                             {18, C, u"N"},       {19, D, u"H"}};

@@ -1201,12 +1201,18 @@ bool ensureOrientationRecord(char i_applId, char i_subApplId, const FSAddressC& 
             return copyRun(run, job.m_sz, i_applId, i_subApplId, nullptr);
         }
     }
+    // A job without an orientation takes the one in force, as it stands: the
+    // back sight that set it keeps its coordinates (the traverse's names its
+    // back sight so). Coordinates that name no back sight go; the circle keys
+    // leave none, so that no pair names the back sight of an earlier circle.
     if (!last.isValid()) {
-        // A job without an orientation takes the one in force: the Hz of the
-        // point being recorded is no azimuth, and writing it as the
-        // orientation would turn every later point, in this job and in the
-        // jobs recorded before it.
-        setSystemCoordinates(HUGE_VAL, HUGE_VAL, HUGE_VAL);
+        double east = HUGE_VAL;
+        double north = HUGE_VAL;
+        double height = HUGE_VAL;
+        getSystemCoordinates(&east, &north, &height);
+        if (SysTextS(SYS_ORIENTATION_ID).m_sz[0] == '\0' || !isSet(east) || !isSet(north)) {
+            setSystemCoordinates(HUGE_VAL, HUGE_VAL, HUGE_VAL);
+        }
     }
     return writeOrientationRecords(i_applId, i_subApplId, false, 0.0);
 }

@@ -264,6 +264,9 @@ void HgtTargetDlgC::handleUserKey(CommandC*& io_rpCmd)
             return;
         }
         if (function == FN_EDM_MODE) {
+            // The mode brings its own reflector height (none without a
+            // prism): the field shows the one in force.
+            m_reflHeight = read(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
             readSecondValues();
         }
         break;

@@ -292,8 +292,10 @@ void MlnMeasBaseDlgC::runUserKey(CommandC*& io_rpCmd)
     if (io_rpCmd == nullptr) {
         answerNop(io_rpCmd);
     }
-    // A switched EDM mode measures otherwise.
-    if (function == 0) {
+    // A switched EDM mode measures otherwise and brings its own reflector
+    // height (none without a prism): the page shows the one in force.
+    if (function == FN_EDM_MODE) {
+        m_dReflHeight = readMeasured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
         refreshDistances();
     }
 }
