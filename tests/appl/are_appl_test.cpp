@@ -476,3 +476,20 @@ TEST_F(AreaApplTest, BoxesCloseAfterASecondAndOnlyTheNoDistanceBoxBeeps)
 }
 
 } // namespace
+
+// USER's EDM mode switch (status 204 at 0): each mode brings its own
+// reflector height (none reflectorless, the prism's again after it), and
+// the corner page shows the one in force each time.
+TEST_F(AreaApplTest, UserKeysEdmModeShowsTheReflectorHeightInForce)
+{
+    ASSERT_EQ(RC_OK, olmetSetSysDouble(87, 1.5, 0));
+    startAtCorners();
+    boxtest::setStatus(204, 0);
+    for (const auto& [inForce, shown] : {std::pair{0.0, "0.000 m"}, {1.5, "1.500 m"}}) {
+        press(OS_KEY_USER);
+        advance(800);
+        ASSERT_EQ(Area1DlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(inForce, boxtest::sysValue(87));
+        EXPECT_EQ(shown, shownText(AreMeasBaseDlgC::ADG_REFLECTOR_HEIGHT));
+    }
+}

@@ -10,6 +10,7 @@
 #include "appl/com/com_msg.h"
 #include "lib_mmi/rstring.h"
 #include "rli_fixture.h"
+#include "room_fixture.h"
 
 namespace {
 
@@ -228,6 +229,41 @@ TEST_F(RefLineDlgTest, MeasuredPointIsShownAndRecordedAgainstTheLine)
     EXPECT_EQ(ErrMsg6070C::DIALOG_ID, shownId());
     press(SimTest::OS_KEY_F1);
     EXPECT_EQ(before, boxtest::jobRecordCount("JOB1"));
+}
+
+// A point the job cannot take whole (measurement and result) is refused
+// before its first write: box 6040 once, nothing written, the page and the
+// id where they were; with room it goes in.
+TEST_F(RefLineDlgTest, APointTheJobCannotTakeIsRefusedWhole)
+{
+    lineOf(50.0, 52.0);
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "R1"));
+    softkey(1); // MEAS
+    ASSERT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
+    postMeasurement(0.5, LEVEL_SIGHT, true, 20.0, RC_OK);
+    settle();
+    softkey(1); // DIST
+    RLiRefMeaDlgC* const pDlg = current<RLiRefMeaDlgC>();
+    // Room for the measurement, not for its result as well.
+    FSMeasurementC measurement;
+    measurement.setJobName("JOB1");
+    measurement.setPtId("R1");
+    roomtest::leaveRoom("JOB1", measurement.storedLength() + FlashBlockC::ENTRY_SIZE + 8);
+    const int before = roomtest::storedRecords("JOB1");
+    softkey(2); // REC
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId()) << "a second box, or the page left";
+    EXPECT_EQ(before, roomtest::storedRecords("JOB1"));
+    EXPECT_EQ("R1", text(pDlg->m_sPtId));
+
+    // The page after a box takes a new distance, as after any box.
+    roomtest::makeRoom();
+    softkey(1); // DIST
+    softkey(2);
+    EXPECT_EQ(RLiRefMeaDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(1u, records(FSItemC::FS_RLI_RESULT).size());
+    EXPECT_EQ("R2", text(pDlg->m_sPtId));
 }
 
 // Recording before any distance shows box 6070; a point taken from the job

@@ -231,9 +231,9 @@ TEST_F(PackageIdsAndLabels, RoadMenuBarsHoldOnlyTheirWorkingKeysOnOneLevel)
 // nowhere else: no level is a dead end.
 TEST_F(PackageIdsAndLabels, EveryBarOfSeveralLevelsEndsEachWithTheLevelKey)
 {
-    // Still to follow: the FNC menu and its settings, construction's
-    // measuring pages and the point search's list.
-    const std::set<std::uint16_t> toFollow = {4000, 4050, 8300, 9520, 9540};
+    // Still to follow: the point search's list. The full FNC menu's
+    // thirteen functions fill the bar's four levels, SETUP on the last F4.
+    const std::set<std::uint16_t> toFollow = {4000, 8300};
     int bars = 0;
     for (const std::uint16_t id : m_pPackage->dialogIds()) {
         const std::vector<std::string> labels = barLabels(*m_pPackage, id);
@@ -247,6 +247,9 @@ TEST_F(PackageIdsAndLabels, EveryBarOfSeveralLevelsEndsEachWithTheLevelKey)
         }
     }
     EXPECT_GE(bars, 20);
+    EXPECT_EQ((std::vector<std::string>{"EDM", "ILLUM", "LEVEL", "-->", "LASER", "HGT", "OFFS", "-->", "CODE", "OK",
+                                        "HIDDN", "-->", "DEL", "A.EDM", "TIE", "SETUP"}),
+              barLabels(*m_pPackage, 4000));
 }
 
 // The count of targets and faces is short: it stands on its label's row.

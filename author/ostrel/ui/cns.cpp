@@ -111,7 +111,11 @@ bool addSoftkeys(CLayout& io_layout, std::int32_t i_softkeysId, std::initializer
         }
     }
     if (bLevels && position % 4 != 0) {
-        position = static_cast<std::int16_t>(position + 3 - position % 4);
+        // The last level's free keys do nothing: a gap would move the turn
+        // back off F4.
+        while (position % 4 != 3) {
+            bOk = bOk && io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_NOP, 0);
+        }
         bOk = bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_FIRST, TXT_MORE);
     }
     return bOk;

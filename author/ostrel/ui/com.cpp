@@ -6,6 +6,7 @@
 
 #include "appl/com/com_msgtab.h"
 #include "lib_mmi/skadg.h"
+#include "lib_mmi/skwdg.h"
 #include "lib_mmi/widget.h"
 #include "ostrel/ui/uisets.h"
 
@@ -236,30 +237,33 @@ constexpr std::int16_t FNC_NOTHING = 4017;
 constexpr std::size_t FNC_LINES_PER_PAGE = lay::linesFrom(lay::FIRST_LINE_Y, true);
 
 // The bar with every function of the variant but "nothing", three to a
-// level and a level key, the last one on the last place.
+// level and the level key on F4 of each, the last one's leading back to the
+// first. The full menu's thirteen functions fill the bar's four levels: its
+// last function takes the fourth level's F4 (SETUP) instead.
 template <std::size_t N>
 bool addFncSoftkeys(CLayout& io_layout, std::int32_t i_offset, const FncEntryS* const (&i_entries)[N])
 {
     bool bOk = io_layout.AddWidget(WidgetC::WDG_SOFTKEY, ADG_FNC_SOFTKEYS + i_offset, 0, 0, 0, 0, 0, 0);
     constexpr std::int16_t PER_LEVEL = 4;
+    constexpr std::int16_t LAST_PLACE = SoftkeysWdgC::NUM_OF_SOFTKEY_LEVELS * PER_LEVEL - 1;
     std::int16_t position = 0;
-    std::size_t left = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        left += i_entries[i]->m_softkey != FNC_NOTHING ? 1 : 0;
-    }
     for (std::size_t i = 0; i < N && bOk; ++i) {
-        // The bar's four levels hold thirteen functions and their level
-        // keys: "nothing" has its line only.
+        // "Nothing" has its line only.
         if (i_entries[i]->m_softkey == FNC_NOTHING) {
             continue;
         }
-        if (position % PER_LEVEL == PER_LEVEL - 1 && left > 1) {
+        if (position % PER_LEVEL == PER_LEVEL - 1 && position != LAST_PLACE) {
             bOk = io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_LEVEL_NEXT, TXT_MORE);
         }
         bOk = bOk && io_layout.addSoftkey(position++, i_entries[i]->m_softkey + i_offset, i_entries[i]->m_softkey);
-        --left;
     }
-    return bOk;
+    if (position % PER_LEVEL == 0) {
+        return bOk;
+    }
+    while (position % PER_LEVEL != PER_LEVEL - 1 && bOk) {
+        bOk = io_layout.addSoftkey(position++, SoftkeysAdgC::SK_ID_NOP, 0);
+    }
+    return bOk && io_layout.addSoftkey(position, SoftkeysAdgC::SK_ID_LEVEL_FIRST, TXT_MORE);
 }
 
 // Numbered lines to a page, one column, the unit lists beside the

@@ -236,7 +236,10 @@ void AreMeasBaseDlgC::runUserKey(CommandC*& io_rpCmd)
         olmetBeepAlarm();
         return;
     }
-    if (function == FN_EDM_MODE) {
+    if (function == FN_EDM_MODE || function == FN_PAIRED_EDM) {
+        // A mode brings its own reflector height (none without a prism):
+        // the field shows the one in force.
+        m_dReflHeight = readMeasured(SYS_REFLECTOR_HEIGHT, READ_MODE_STORED);
         refreshGroupB();
     } else if (function == FN_DISTANCE_UNIT || function == FN_ANGLE_UNIT) {
         refreshGroupA();

@@ -42,10 +42,11 @@ int countCodeListRecords()
     return records.total();
 }
 
-// The end of every writer: stored, or shown as not stored.
+// The end of every writer: stored, or shown as not stored. Inside a
+// recording that goes in whole the failure is the recording's to show, once.
 FSAddressC storedOrShown(FSItemC& io_record)
 {
-    if (!io_record.store()) {
+    if (!io_record.store() && !WholeRecordingC::isRunning()) {
         ErrMsg6040C box;
         box.runModal();
     }

@@ -116,14 +116,32 @@ bool RLiMeaBaseDlgC::measureAndRecord()
 void RLiMeaBaseDlgC::recordPoint()
 {
     const WStringC recordedId = m_sPtId;
+    // The result record goes into the job whatever the destination: asked
+    // together with the measurement, so that a point goes in whole or not
+    // at all (its values do not change its length).
+    RecordingPlanC result;
+    {
+        FSRliResultC record;
+        record.setJobName(SysTextS(SYS_CURRENT_JOB).m_sz);
+        record.setPtId(NarrowTextS(recordedId).m_sz);
+        result.addRecord(record);
+        result.setInJob();
+    }
     m_bPtIdAdvanced = true;
     if (m_bJobPoint) {
+        if (!refuseUnlessFits(result)) {
+            m_bPtIdAdvanced = false;
+            return;
+        }
         olmetBeepLong();
     } else {
         if (!RLi_mayRecord(m_bMeasured)) {
             return;
         }
-        recordMeasurement(APPL_ID, 0, false, m_sPtId, nullptr, false, m_bMeasured, true);
+        if (!recordMeasurement(APPL_ID, 0, false, m_sPtId, nullptr, false, m_bMeasured, true, true, &result)) {
+            m_bPtIdAdvanced = false;
+            return;
+        }
         if (m_sPtId == recordedId) {
             m_bPtIdAdvanced = false;
         }
