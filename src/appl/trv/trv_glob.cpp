@@ -609,10 +609,10 @@ void TrvGlobalC::giveSetUpBack()
     if (setStationWithHeight(stn, last.getInstrHeight()) != RC_OK) {
         return;
     }
-    // A later station deleted since left the orientation naming the deleted
-    // one's back sight: the station stood on names its own, with the
-    // bearing to it, as its orientation wrote them.
-    if (std::strcmp(SysTextS(SYS_ORIENTATION_ID).m_sz, last.getBkSgtId()) != 0) {
+    // A later station deleted since left the orientation of the deleted one,
+    // which names the station now stood on as its back sight: that station
+    // names its own, with the bearing to it, as its orientation wrote them.
+    if (std::strcmp(SysTextS(SYS_ORIENTATION_ID).m_sz, last.getStnId()) == 0) {
         setBkSgtOf(last);
         nameBkSgt(last.getBkSgtId());
         FSPointDataC bkSgt;
