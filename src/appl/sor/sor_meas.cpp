@@ -300,24 +300,19 @@ CommandC* SorMeasureDlgC::record()
         }
         return nop();
     }
-    const bool bAsks = getInstrumentClass() == INSTRUMENT_CLASS_1;
-    for (;;) {
-        const bool bAnother = bAsks && SorNextPointMsgBoxC().runModal() == 1;
-        bool bEnds = !bAnother;
-        if (!bEnds && m_pSorData->m_nPntsMeas >= SorDataC::MAX_POINTS) {
-            bEnds = SorFullMsgBoxC().runModal() == 1;
+    bool bAnother = false;
+    if (getInstrumentClass() == INSTRUMENT_CLASS_1) {
+        SorNextPointMsgBoxC question;
+        bAnother = question.runModal() == 1;
+    }
+    if (!bAnother) {
+        return finish();
+    }
+    if (m_pSorData->m_nPntsMeas >= SorDataC::MAX_POINTS) {
+        SorFullMsgBoxC full;
+        if (full.runModal() == 1) {
+            return finish();
         }
-        if (!bEnds) {
-            break;
-        }
-        // A job that cannot take the run's result (its box shown) changes
-        // nothing: the question stands again, as if it had not been answered.
-        bool bRefused = false;
-        CommandC* const pCmd = finish(&bRefused);
-        if (!bRefused || !bAsks) {
-            return pCmd;
-        }
-        delete pCmd;
     }
     // Another point, or with five an entered one measured again.
     m_exitCode = EXIT_NEXT_POINT;
@@ -419,7 +414,7 @@ bool SorMeasureDlgC::checkFaces()
 
 // --- finishing -----------------------------------------------------------------------------
 
-CommandC* SorMeasureDlgC::finish(bool* o_pRefused)
+CommandC* SorMeasureDlgC::finish()
 {
     if (!checkFinish()) {
         return nop();
@@ -427,9 +422,6 @@ CommandC* SorMeasureDlgC::finish(bool* o_pRefused)
     if (m_pSorData->getNumPntsAveraged() == 1) {
         bool bRefused = false;
         const bool bStored = m_pSorData->storeResults(&bRefused);
-        if (o_pRefused != nullptr) {
-            *o_pRefused = bRefused;
-        }
         if (bRefused) {
             // The job could not take the run (its box was shown): the circle
             // stays as it was.

@@ -81,8 +81,7 @@ public:
     bool addMeasurement();
     void sendToInterface();
     bool checkFaces();
-    // o_pRefused: the job could not take the run's result.
-    CommandC* finish(bool* o_pRefused = nullptr);
+    CommandC* finish();
     bool checkFinish();
     CommandC* quit();
     void setHzZero();
