@@ -44,6 +44,10 @@ public:
     // Closes the active dialog and opens i_pDlg; answers the closed dialog.
     DialogAdgC* replaceDlg(DialogAdgC* i_pDlg);
 
+    // Tells this application from every other one started since the
+    // onboard software started, also one built later where it stood.
+    std::uint32_t getInstanceNo() const { return m_instanceNo; }
+
     static const char* getClassName() { return "ApplicationC"; }
 
 private:
@@ -53,4 +57,5 @@ private:
     void showTop();
 
     PtrStackC<DialogAdgC, MAX_DIALOGS> m_dlgStack;
+    const std::uint32_t m_instanceNo;
 };

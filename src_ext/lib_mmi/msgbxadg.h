@@ -73,6 +73,9 @@ public:
     // command becomes a close request of the box.
     void close(CommandC*& io_rpCmd);
     bool isClosed() const { return m_bClosed; }
+    // The surveyor closed the box with a key (an answer softkey or ESC), not
+    // its time-out, a switch-off, a PC's request or a missing display.
+    bool answeredByKey() const { return m_bByKey; }
 
     SoftkeysAdgC& getSoftkeys() { return m_softkeys; }
     const TimerC& getTimer() const { return m_timer; }
@@ -119,6 +122,7 @@ private:
     int* m_pResult;
     TimerC m_timer;
     bool m_bClosed;
+    bool m_bByKey = false;
     int m_timeout;
     SoftkeysAdgC::SoftkeyIdT m_skId1;
     SoftkeysAdgC::SoftkeyIdT m_skId2;

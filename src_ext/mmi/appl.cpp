@@ -5,7 +5,11 @@
 #include "lib_mmi/widget.h"
 #include "plat/debug.h"
 
-ApplicationC::ApplicationC()
+namespace {
+std::uint32_t s_lastInstanceNo = 0;
+}
+
+ApplicationC::ApplicationC() : m_instanceNo(++s_lastInstanceNo)
 {
     QUARLO_ASSERT(true == isValid ());
 }

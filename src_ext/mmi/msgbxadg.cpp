@@ -103,6 +103,7 @@ void MsgBoxAdgC::onDeactivate()
 
 int MsgBoxAdgC::runModal()
 {
+    m_bByKey = false;
     DisplayContextC* const dc = MmiC::getDisplayContext();
     if (!QUARLO_ASSERT(dc)) {
         return m_result;
@@ -253,6 +254,7 @@ void MsgBoxAdgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
     switch (i_pEvt->getCode()) {
     case KeyEvtC::KC_ESC:
         closeWith(RESULT_OTHER, io_rpCmd);
+        m_bByKey = true;
         return;
     case 15:
     case 16:
@@ -314,7 +316,9 @@ void MsgBoxAdgC::handleNopCmd(CommandC*& io_cmd)
     const SoftkeysAdgC::SoftkeyIdT id = m_softkeys.getLastSoftkeyId();
     if (id == m_skId1) {
         closeWith(RESULT_FIRST, io_cmd);
+        m_bByKey = true;
     } else if (id == m_skId2) {
         closeWith(RESULT_OTHER, io_cmd);
+        m_bByKey = true;
     }
 }

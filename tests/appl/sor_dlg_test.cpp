@@ -32,6 +32,7 @@
 #include "lib_mmi/olmetiwrp.h"
 #include "mmii/yantel.h"
 #include "plat/utf16.h"
+#include "room_fixture.h"
 #include "quarlo/splsimul.h"
 
 namespace {
@@ -1030,7 +1031,8 @@ TEST_F(SorMeasureTest, ABackSightTheJobCannotTakeIsNotTaken)
 }
 
 // NO to another point when the job takes the back sight but not the run's
-// result: the box, nothing of the result, and no circle set.
+// result: the box, nothing of the result, no circle set, and the question
+// stands again as if NO had not been pressed.
 TEST_F(SorMeasureTest, NoToAnotherPointWithoutRoomForTheResultSetsNoCircle)
 {
     leaveRoom(2);
@@ -1045,13 +1047,41 @@ TEST_F(SorMeasureTest, NoToAnotherPointWithoutRoomForTheResultSetsNoCircle)
     press(OS_KEY_F2); // no further point
     ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
     press(OS_KEY_F1);
-    EXPECT_EQ(SorMeasureDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(SorNextPointMsgBoxC::DIALOG_ID, shownId()) << "not the measuring page";
     EXPECT_TRUE(s_exitCodes.empty());
     EXPECT_EQ(types, recordTypes()) << "no result, residual or sight stored again";
     EXPECT_NEAR(PI / 2 + 0.01, value(21), 1e-12) << "the circle as it was";
     EXPECT_EQ(0.7, value(426));
     EXPECT_EQ(1, boxtest::status(121));
     EXPECT_EQ(setUps, SetUpKeeperC::setUpStores());
+    press(OS_KEY_F1); // another point after all
+    EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_NEXT_POINT}, s_exitCodes);
+}
+
+// Room for the back sight's target and sight, not for the run's result.
+constexpr int ROOM_FOR_THE_SIGHT = 2 * 80;
+
+// The same NO once room is made in the flash: the run's result goes in and
+// the circle is set.
+TEST_F(SorMeasureTest, NoRefusedForWantOfRoomOrientsOnceRoomIsMade)
+{
+    roomtest::leaveRoom(JOB, ROOM_FOR_THE_SIGHT);
+    plat::resetAssertFailures();
+    enter("B1");
+    open(makeMeasure);
+    recordFace(PI / 2 + 0.01);
+    ASSERT_EQ(SorNextPointMsgBoxC::DIALOG_ID, shownId());
+    const int stored = roomtest::storedRecords(JOB);
+    press(OS_KEY_F2);
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    ASSERT_EQ(SorNextPointMsgBoxC::DIALOG_ID, shownId());
+    EXPECT_EQ(stored, roomtest::storedRecords(JOB)) << "not one record of the result";
+    roomtest::makeRoom();
+    press(OS_KEY_F2);
+    EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_ORIENTED}, s_exitCodes);
+    EXPECT_LT(stored, roomtest::storedRecords(JOB)) << "the result stored";
+    EXPECT_NEAR(0.0, std::remainder(value(21) - PI / 2, TWO_PI), 1e-9) << "the back sight's bearing";
 }
 
 } // namespace

@@ -75,6 +75,7 @@ TEST_F(MsgBoxTest, AnswersAndEscapeGiveTheirResultsAndTheDialogUnderneathComesBa
         queueKeys({c.key});
         EXPECT_EQ(c.result, box.runModal()) << "key " << c.key;
         EXPECT_EQ(c.result, m_result);
+        EXPECT_TRUE(box.answeredByKey());
         EXPECT_EQ(std::vector<int>{-1}, box.m_seen) << "written only when the box closes";
         EXPECT_TRUE(box.isClosed());
         EXPECT_EQ(nullptr, box.getWidget()) << "the box's view is gone";
@@ -158,6 +159,7 @@ TEST_F(MsgBoxTest, ARequestClosesTheBoxAsEscapeAndIsLeftForTheMainLoop)
         postSerial(line);
         m_debug.clear();
         EXPECT_EQ(0, box.runModal());
+        EXPECT_FALSE(box.answeredByKey()) << "not the surveyor's NO";
         EXPECT_TRUE(m_os.serialOut().empty()) << "the box sends no reply";
         EventC* const pLeft = MmiC::getEventQueue()->get();
         if (std::string(line) == "hello") {
@@ -179,6 +181,7 @@ TEST_F(MsgBoxTest, SwitchOffClosesTheBoxAndIsLeftForTheMainLoop)
     MsgBoxAdgC box(BOX_ID, BOX_SOFTKEYS_ID, SK_YES, SK_NO, &m_result);
     ASSERT_TRUE(MmiC::getEventQueue()->put(new OlmetEvtC(OlmetEvtC::ST_SHUTDOWN)));
     EXPECT_EQ(0, box.runModal());
+    EXPECT_FALSE(box.answeredByKey()) << "not the surveyor's NO";
     EventC* const pLeft = MmiC::getEventQueue()->get();
     ASSERT_NE(nullptr, pLeft);
     EXPECT_EQ(EventC::EVT_OLMET, pLeft->getType());

@@ -42,7 +42,7 @@ A="2512531.214 5634744.870 311.402"
 typed() { printf '%s\n' "key $(keys $ID) ENTER" "run 300"; }
 # Each case: the room left (fill points), the stack of its refusal, the keys
 # from the main menu to the recording, the keys that record.
-ID=4071001 prep=() kept=0
+ID=4071001 prep=() kept=0 after=()
 case $case in
 meas_code)
     ROOM=2 refusal='MeasRecC 300 6040|MeasRecC 300|'
@@ -65,7 +65,7 @@ set_orientation)
 # point?": its result does not. (A request over the serial line leaves the
 # program, so the state is taken before the back sight.)
 set_orientation_no)
-    ROOM=1 ID="" kept=2 refusal='SetOrientationApplC 2130 6040|SetOrientationApplC 2130|'
+    ROOM=1 ID="" kept=2 refusal='SetOrientationApplC 2130 6040|SetOrientationApplC 2130 2270|'
     prep=("key 2 F1 F4 F1 F1" "key 2 ENTER" "run 300" "measure $(observe $E2 $N2 $H2)" "key F3" "run 300")
     keys=() record=("key F2") ;;
 # A free station at A on the known points 1 and 2, each measured with ALL
@@ -83,14 +83,17 @@ free_station)
     record=("key F4" "run 800") ;;
 # The hidden point from measure & record's FNC menu, a code taken on its
 # first prism's page, the two prisms measured with ALL (each goes into the
-# job then); its point and the code after it do not fit.
+# job then); its point and the code after it do not fit. Left with the code
+# pending, it hands the code to measure & record; started again, the code
+# page shows it pending and OK leaves it measure & record's, whose next
+# point takes it.
 hidden_point)
     ROOM=3 ID=4071003 kept=2 refusal='HiddenPointApplC 3230 6040|HiddenPointApplC 3230|'
     read -r ea na _ <<< "$A"
     keys=("key 1" "key $(keys 4071001) ENTER" "run 300" "key FNC F4 F4 F3" "run 300" "${takeCode[@]}"
         "measure $(sightLine $E0 $N0 $H0 $HI 0 $ea $na 314.402)" "key F1" "run 900"
         "measure $(sightLine $E0 $N0 $H0 $HI 0 $ea $na 313.402)" "key F1" "run 900")
-    record=("key F2" "run 1000") ;;
+    record=("key F2" "run 1000") after=("measure $(observe $A)" "key F1" "run 300") ;;
 # Stake-out of point 2 by polar values, the point measured and recorded.
 stake_out)
     ROOM=1 ID="" refusal='StakeOutApplC 4100 6040|StakeOutApplC 4100|'
@@ -107,6 +110,7 @@ mapfile -t before < <(fill $((${box:-1} - 1 - ROOM)); state)
 out=$( { printf '%s\n' "${start[@]}" "${before[@]}" "${prep[@]}" "${keys[@]}" "${record[@]}" stack "key F1" stack "key ESC ESC ESC ESC"
     state
     printf '%s\n' "key 3 1 RIGHT" widgets "key F2" "key F1" "run 800" "key ESC ESC ESC" "${prep[@]}" "${keys[@]}" "${record[@]}" stack \
+        "${after[@]}" \
         "key ESC ESC ESC ESC"
     state; } | headless)
 [ -n "${DUMP:-}" ] && echo "$out" > "$DUMP"
@@ -132,8 +136,11 @@ check "$case: with room, JOB1's count grew ($(conf "$after"))" test "$(conf "$af
 [ $case = free_station ] && check "$case: the station neither in the text before nor more than once after" \
     test -z "$(grep "\"$ID\"" <<< "$(text "$refused")")" -a \
         "$(grep -cP "^serial> \t\t\d+,\t\"$ID\",.*FIX;$" <<< "$(text "$after")")" = 1
-[ $case = hidden_point ] && check "$case: with room, the hidden point once on its truth, its code with it" \
-    test "$(grep -cP "^serial> \t\t\d+,\t\"$ID\",\t2512531\.214000,\t5634744\.870000,\t311\.402000,\t\"KERB\",.*MEAS;$" \
+[ $case = hidden_point ] && check "$case: with room, the hidden point once on its truth, without the code" \
+    test "$(grep -cP "^serial> \t\t\d+,\t\"$ID\",\t2512531\.214000,\t5634744\.870000,\t311\.402000,\t\"\",.*MEAS;$" \
+        <<< "$(text "$after")")" = 1
+[ $case = hidden_point ] && check "$case: the code once, with measure & record's next point" \
+    test "$(grep -cP "^serial> \t\t\d+,\t\"(?!$ID\")[^\"]+\",\t2512531\.214000,\t5634744\.870000,\t311\.402000,\t\"KERB\",.*MEAS;$" \
         <<< "$(text "$after")")" = 1
 [ -n "$ID" ] && [ $case != free_station ] && [ $case != hidden_point ] && slope() { grep -cP "^serial> \t\t\d+,\t\"$ID\",\t\d+,\t" <<< "$(text "$1")"; }
 [ -n "$ID" ] && [ $case != free_station ] && [ $case != hidden_point ] && check "$case: with room, one observation of $ID more ($(slope "$refused") then $(slope "$after"))" \

@@ -8,6 +8,7 @@
 #include "appl/com/com_sysval.h"
 #include "appl/com/cse_quick.h"
 #include "ioa/pomu/pomuwrit.h"
+#include "lib_mmi/appl.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/rstring.h"
@@ -200,7 +201,7 @@ CseDataC::ProgramS CseDataC::ProgramS::onTop(char i_applId)
     const int nofAppls = pRoot->getNofAppls();
     program.m_nDepth = nofAppls < MAX_DEPTH ? nofAppls : MAX_DEPTH;
     for (int i = 0; i < program.m_nDepth; ++i) {
-        program.m_stack[i] = pRoot->getAppl(static_cast<std::int16_t>(i));
+        program.m_stack[i] = pRoot->getAppl(static_cast<std::int16_t>(i))->getInstanceNo();
     }
     // Deeper than is kept, the program is not told from its callers.
     if (nofAppls > MAX_DEPTH) {
@@ -267,7 +268,7 @@ void CseDataC::settleOwner()
     const int nofAppls = pRoot->getNofAppls();
     int alive = 0;
     while (alive < m_owner.m_nDepth && alive < nofAppls &&
-           pRoot->getAppl(static_cast<std::int16_t>(alive)) == m_owner.m_stack[alive]) {
+           pRoot->getAppl(static_cast<std::int16_t>(alive))->getInstanceNo() == m_owner.m_stack[alive]) {
         ++alive;
     }
     // The bottom one is the main menu, which records no points.
@@ -287,7 +288,8 @@ bool CseDataC::isPendingFor(char i_applId)
     if (!m_owner.m_bHandedOver) {
         return m_applId == i_applId;
     }
-    if (!YantelC::isUp() || YantelC::getInstance()->getActiveAppl() != m_owner.m_stack[m_owner.m_nDepth - 1]) {
+    const ApplicationC* const pActive = YantelC::isUp() ? YantelC::getInstance()->getActiveAppl() : nullptr;
+    if (pActive == nullptr || pActive->getInstanceNo() != m_owner.m_stack[m_owner.m_nDepth - 1]) {
         return false;
     }
     m_applId = i_applId;

@@ -143,7 +143,9 @@ private:
         static constexpr int MAX_DEPTH = 8;
         char m_applId = 0;
         int m_nDepth = 0;
-        const void* m_stack[MAX_DEPTH] = {};
+        // The programs from the main menu up, by instance number: a
+        // program started where an ended one stood is another.
+        std::uint32_t m_stack[MAX_DEPTH] = {};
         // Its program ended and the caller on top of the stack now has not
         // yet named its id.
         bool m_bHandedOver = false;

@@ -300,19 +300,27 @@ CommandC* SorMeasureDlgC::record()
         }
         return nop();
     }
-    bool bAnother = false;
-    if (getInstrumentClass() == INSTRUMENT_CLASS_1) {
+    const bool bAsks = getInstrumentClass() == INSTRUMENT_CLASS_1;
+    for (;;) {
         SorNextPointMsgBoxC question;
-        bAnother = question.runModal() == 1;
-    }
-    if (!bAnother) {
-        return finish();
-    }
-    if (m_pSorData->m_nPntsMeas >= SorDataC::MAX_POINTS) {
-        SorFullMsgBoxC full;
-        if (full.runModal() == 1) {
-            return finish();
+        const bool bAnother = bAsks && question.runModal() == 1;
+        bool bEnds = !bAnother;
+        if (!bEnds && m_pSorData->m_nPntsMeas >= SorDataC::MAX_POINTS) {
+            bEnds = SorFullMsgBoxC().runModal() == 1;
         }
+        if (!bEnds) {
+            break;
+        }
+        // A job that cannot take the run's result (its box shown) changes
+        // nothing: the question the surveyor answered stands again, as if it
+        // had not been answered. One closed by a switch-off or a PC's request
+        // is not asked again.
+        bool bRefused = false;
+        CommandC* const pCmd = finish(&bRefused);
+        if (!bRefused || !bAsks || !question.answeredByKey()) {
+            return pCmd;
+        }
+        delete pCmd;
     }
     // Another point, or with five an entered one measured again.
     m_exitCode = EXIT_NEXT_POINT;
@@ -414,7 +422,7 @@ bool SorMeasureDlgC::checkFaces()
 
 // --- finishing -----------------------------------------------------------------------------
 
-CommandC* SorMeasureDlgC::finish()
+CommandC* SorMeasureDlgC::finish(bool* o_pRefused)
 {
     if (!checkFinish()) {
         return nop();
@@ -422,6 +430,9 @@ CommandC* SorMeasureDlgC::finish()
     if (m_pSorData->getNumPntsAveraged() == 1) {
         bool bRefused = false;
         const bool bStored = m_pSorData->storeResults(&bRefused);
+        if (o_pRefused != nullptr) {
+            *o_pRefused = bRefused;
+        }
         if (bRefused) {
             // The job could not take the run (its box was shown): the circle
             // stays as it was.

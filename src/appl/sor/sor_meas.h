@@ -81,7 +81,8 @@ public:
     bool addMeasurement();
     void sendToInterface();
     bool checkFaces();
-    CommandC* finish();
+    // o_pRefused: the job could not take the run's result.
+    CommandC* finish(bool* o_pRefused = nullptr);
     bool checkFinish();
     CommandC* quit();
     void setHzZero();
