@@ -531,6 +531,46 @@ TEST_F(RefStakeTest, RecordingWritesWantedPointMeasurementAndResult)
     EXPECT_EQ(0.5, pDef->m_dHeightDiff);
 }
 
+// A stake-out point the job cannot take whole (wanted point, measurement
+// and result) is refused before its first write: box 6040 once, nothing
+// written, the page and the id where they were; with room it goes in.
+TEST_F(RefStakeTest, AStakedPointTheJobCannotTakeIsRefusedWhole)
+{
+    atStakeMeasure();
+    postMeasurement(0.5, LEVEL_SIGHT, true, 30.0, RC_OK);
+    settle();
+    softkey(1); // DIST
+    // Room for the wanted point, not for the result as well: the fixture
+    // leaves up to one of its fillers (a measurement) more than asked.
+    FSRliOffsetC wanted;
+    wanted.setJobName("JOB1");
+    wanted.setPtId("S1");
+    FSMeasurementC measurement;
+    measurement.setJobName("JOB1");
+    measurement.setPtId("S1");
+    roomtest::leaveRoom("JOB1", wanted.storedLength() + FlashBlockC::ENTRY_SIZE + 8);
+    ASSERT_LT(FlashBlockManagerC::get()->getFileFreeSpace("JOB1", FSItemC::MEASUREMENT),
+              wanted.storedLength() + measurement.storedLength() + 3 * FlashBlockC::ENTRY_SIZE + 8);
+    const int before = roomtest::storedRecords("JOB1");
+    softkey(2); // REC
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId()) << "a second box, or the page left";
+    EXPECT_EQ(before, roomtest::storedRecords("JOB1")) << "not the wanted point alone";
+    EXPECT_EQ("S1", text(measure()->m_sPtId));
+
+    roomtest::makeRoom();
+    softkey(1); // DIST
+    softkey(2);
+    ASSERT_EQ(RLiMsg5740C::DIALOG_ID, shownId());
+    advance(600);
+    EXPECT_EQ(1u, records(FSItemC::FS_RLI_OFFSET).size());
+    EXPECT_EQ(1u, records(FSItemC::FS_RLI_RESULT).size());
+    char nextId[32] = {};
+    ASSERT_EQ(RC_OK, olmetGetSysString(11, nextId));
+    EXPECT_STREQ("S2", nextId);
+}
+
 // A failed distance records nothing, in the measure and the stake-out
 // dialog alike: not with the distance measured before it either. The
 // failure is shown, and the stake-out stays on the point.

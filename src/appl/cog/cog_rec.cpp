@@ -485,12 +485,9 @@ bool COGOTaskDataC::recordStakeout(const WStringC& i_ptId, double i_dTargetHeigh
     TaskPlanS plan;
     storeRecord(record, &plan);
     plan.m_records.addCode(ownPendingCode(ApplIdCogo), RecordTextC(i_ptId));
-    if (!refuseUnlessFits(plan.m_records)) {
+    if (!WholeRecordingC::run(plan.m_records,
+                              [&] { return storeRecord(record) && recordCodeAfterPoint(ApplIdCogo, 0, i_ptId, nullptr); })) {
         return false;
-    }
-    WholeRecordingC recording;
-    if (!storeRecord(record) || !recordCodeAfterPoint(ApplIdCogo, 0, i_ptId, nullptr)) {
-        return recording.failed();
     }
     olmetBeepLong();
     return true;

@@ -33,16 +33,14 @@ bool storeRecordsWhole(std::span<FSRecordC* const> i_records)
     for (const FSRecordC* const pRecord : i_records) {
         plan.addRecord(*pRecord);
     }
-    if (!refuseUnlessFits(plan)) {
-        return false;
-    }
-    WholeRecordingC recording;
-    for (FSRecordC* const pRecord : i_records) {
-        if (!pRecord->store()) {
-            return recording.failed();
+    return WholeRecordingC::run(plan, [i_records] {
+        for (FSRecordC* const pRecord : i_records) {
+            if (!pRecord->store()) {
+                return false;
+            }
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 WStringC nextCircleTargetId()

@@ -158,6 +158,26 @@ bool refuseUnlessFits(const RecordingPlanC& i_plan)
     return false;
 }
 
+RecordingPlanC measurementPlan(char i_applId, bool i_bWithDistance, const char* i_pcPointId,
+                               const RecordingPlanC& i_also)
+{
+    RecordingPlanC plan;
+    plan.addContext(i_applId, 0);
+    plan.addCode(ownPendingCode(i_applId), i_pcPointId);
+    plan.addMeasurement(i_bWithDistance, i_pcPointId);
+    plan.addPlan(i_also);
+    return plan;
+}
+
+bool WholeRecordingC::run(const RecordingPlanC& i_plan, const std::function<bool()>& i_write)
+{
+    if (!refuseUnlessFits(i_plan)) {
+        return false;
+    }
+    WholeRecordingC recording;
+    return i_write() || recording.failed();
+}
+
 // Each point recorded asks three times; the job's index answers at once
 // however many points the job holds.
 FSAddressC lastOfType(const char* i_pcJobName, std::uint8_t i_type)

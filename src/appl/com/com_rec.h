@@ -72,6 +72,11 @@ private:
 // Box 6040 once (no beep) and false when the plan does not fit; true
 // otherwise, nothing shown.
 bool refuseUnlessFits(const RecordingPlanC& i_plan);
+// What recordMeasurement writes for a point of program i_applId
+// (sub-application 0): the context, the program's own pending code and the
+// measurement; with i_also, the program's records around it.
+RecordingPlanC measurementPlan(char i_applId, bool i_bWithDistance, const char* i_pcPointId,
+                               const RecordingPlanC& i_also);
 
 // While it lives, what the record layer and the writers it calls store is
 // one recording: a store that fails does not show its box, and failed()
@@ -92,6 +97,10 @@ public:
     void undo();
     // A recording is running: a writer's failure is the recording's to show.
     static bool isRunning();
+    // Asks the job for the plan (box 6040 and false when it does not fit),
+    // then runs i_write as one recording: when it gives false everything it
+    // stored is deleted and box 6040 shows. True when all went in.
+    static bool run(const RecordingPlanC& i_plan, const std::function<bool()>& i_write);
 
 private:
     std::vector<FSAddressC> m_stored;

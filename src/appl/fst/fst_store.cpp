@@ -76,14 +76,7 @@ bool FstDataC::storeSetUp(char i_applId, char i_oriSubApplId)
     m_pPlanning = &plan;
     storeSetUpRecords(i_applId, i_oriSubApplId);
     m_pPlanning = nullptr;
-    if (!refuseUnlessFits(plan)) {
-        return false;
-    }
-    WholeRecordingC recording;
-    if (!storeSetUpRecords(i_applId, i_oriSubApplId)) {
-        return recording.failed();
-    }
-    return true;
+    return WholeRecordingC::run(plan, [&] { return storeSetUpRecords(i_applId, i_oriSubApplId); });
 }
 
 bool FstDataC::storeTargetMeasurement(FSMeasurementC& io_record, char i_applId, char i_subApplId)

@@ -164,18 +164,19 @@ bool HipResultDlgC::storeHiddenPoint()
         plat::debugOut("HipResultDlgC: the hidden point " + std::string(record.getPtId()) +
                        " could not be stored in job " + record.getJobName() + "\n");
     };
-    if (!refuseUnlessFits(plan)) {
-        trace();
-        return false;
-    }
-    WholeRecordingC recording;
-    if (!record.store() || !recordCodeAfterPoint(HiddenPointApplC::APPL_ID, 0, m_ptId, pCode, true)) {
-        trace();
+    const bool bStored = WholeRecordingC::run(plan, [&] {
+        if (record.store() && recordCodeAfterPoint(HiddenPointApplC::APPL_ID, 0, m_ptId, pCode, true)) {
+            return true;
+        }
         // Nothing of the point stays, so its code waits for it.
         if (pCode != nullptr) {
             pCode->setCodePending(true);
         }
-        return recording.failed();
+        return false;
+    });
+    if (!bStored) {
+        trace();
+        return false;
     }
     incrementPointId(m_ptId);
     const RcT rc = olmetSetSysString(SYS_POINT_ID, NarrowTextS(m_ptId).m_sz);

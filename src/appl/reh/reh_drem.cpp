@@ -284,7 +284,7 @@ void RehRemPtDlgC::recordRemotePoint()
     if (bToJob) {
         result.addRecord(record);
     }
-    if (!refuseUnlessFits(wholeRecordingPlan(NarrowTextS(workId).m_sz, result))) {
+    if (!refuseUnlessFits(measurementPlan(RehApplC::APPL_ID, true, NarrowTextS(workId).m_sz, result))) {
         return;
     }
     // Asked whole above: a store that fails now takes back the measurement

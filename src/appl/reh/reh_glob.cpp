@@ -71,16 +71,6 @@ void writePointId(const WStringC& i_id)
     QUARLO_ASSERT(RC_OK == rc);
 }
 
-RecordingPlanC wholeRecordingPlan(const char* i_pcPointId, const RecordingPlanC& i_result)
-{
-    RecordingPlanC plan;
-    plan.addContext(RehApplC::APPL_ID, 0);
-    plan.addCode(ownPendingCode(RehApplC::APPL_ID), i_pcPointId);
-    plan.addMeasurement(true, i_pcPointId);
-    plan.addPlan(i_result);
-    return plan;
-}
-
 bool recordReference(const WStringC& i_ptId, WStringC& o_recPtId, double& o_heightDiff, bool i_bMeasure)
 {
     if (i_bMeasure ? !measureDistance(0) : !isDistanceAvailable()) {

@@ -46,10 +46,6 @@ bool isTrackingMode();
 // measured first. The height difference of the recorded pointing comes
 // back in o_heightDiff: recording discards the distance, and with it the
 // instrument's value. False when there was no distance to record.
-// What recording a point of the program writes into the job: the context,
-// its pending code, the measurement and i_result, the records it writes
-// right after.
-RecordingPlanC wholeRecordingPlan(const char* i_pcPointId, const RecordingPlanC& i_result);
 bool recordReference(const WStringC& i_ptId, WStringC& o_recPtId, double& o_heightDiff, bool i_bMeasure);
 void writePointId(const WStringC& i_id);
 // The pending command becomes one replacing the active dialog by i_pDlg

@@ -128,6 +128,9 @@ void RLiMeaBaseDlgC::recordPoint()
         result.setInJob();
     }
     m_bPtIdAdvanced = true;
+    // A result that cannot be stored takes back the measurement recorded
+    // for it, and its id: the point goes in whole or not at all.
+    WholeRecordingC recording;
     if (m_bJobPoint) {
         if (!refuseUnlessFits(result)) {
             m_bPtIdAdvanced = false;
@@ -149,7 +152,13 @@ void RLiMeaBaseDlgC::recordPoint()
     calcResults();
     const bool bStored = storeResult(recordedId, m_dAlong, m_dOffset, m_dHeightDiff);
     if (!bStored) {
+        // Taken back from the job, the point keeps its id; one that went
+        // out keeps the next.
+        if (readStatusValue(STA_RECORD_DESTINATION) == 0) {
+            m_sPtId = recordedId;
+        }
         m_bPtIdAdvanced = false;
+        recording.failed();
     }
     setFrozen(false);
     if (RLi_readShort(STA_MEASURING) == 0 && m_bPtIdAdvanced) {

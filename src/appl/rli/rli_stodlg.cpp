@@ -256,17 +256,50 @@ bool RLiStoMeaBaseDlgC::recordPoint()
     if (!RLi_mayRecord(m_bMeasured)) {
         return false;
     }
-    storeWantedPoint();
     const WStringC recordedId = m_sPtId;
-    recordMeasurement(APPL_ID, 0, false, m_sPtId, nullptr, false, m_bMeasured, true);
+    const NarrowTextS id(recordedId);
+    // The wanted point, the measurement with its code and the result go in
+    // whole or not at all; the wanted point and the result go into the job
+    // whatever the record destination. The result's values do not change
+    // its length.
+    RecordingPlanC own;
+    own.setInJob();
+    storeWantedPoint(&own);
+    {
+        FSRliResultC result;
+        result.setJobName(SysTextS(SYS_CURRENT_JOB).m_sz);
+        result.setPtId(id.m_sz);
+        own.addRecord(result);
+    }
+    if (!refuseUnlessFits(measurementPlan(APPL_ID, m_bMeasured, id.m_sz, own))) {
+        return false;
+    }
+    const bool bToJob = readStatusValue(STA_RECORD_DESTINATION) == 0;
+    WholeRecordingC recording;
+    if (!storeWantedPoint(nullptr)) {
+        return recording.failed();
+    }
+    if (!recordMeasurement(APPL_ID, 0, false, m_sPtId, nullptr, false, m_bMeasured, true)) {
+        // A point the interface did not take was told by its own box.
+        if (!bToJob) {
+            recording.undo();
+            return false;
+        }
+        return recording.failed();
+    }
+    calcStakeValues();
+    if (!storeResult(recordedId, m_dAlongToGo, m_dOffsetToGo, m_dHeightToGo)) {
+        // Taken back from the job, the point keeps its id; one that went
+        // out keeps the next.
+        if (bToJob) {
+            m_sPtId = recordedId;
+        }
+        return recording.failed();
+    }
     RLiMsg5740C box;
     box.runModal();
     if (m_sPtId != recordedId) {
         m_bPtIdAdvanced = true;
-    }
-    calcStakeValues();
-    if (!storeResult(recordedId, m_dAlongToGo, m_dOffsetToGo, m_dHeightToGo)) {
-        m_bPtIdAdvanced = false;
     }
     if (RLi_readShort(STA_MEASURING) == 0 && m_bPtIdAdvanced) {
         m_bMeasured = false;
@@ -329,14 +362,29 @@ void RLiStoMeaDlgC::computeOffsets(double i_dEast, double i_dNorth, double i_dHe
     RLi_calcHeightDiff(&m_pData->m_aBasePt[RLiDataC::PT1], &m_pData->m_aBasePt[RLiDataC::PT2], i_dHeight);
 }
 
-void RLiStoMeaDlgC::storeWantedPoint()
+namespace {
+
+// The record into the job, or into the plan.
+bool storeOrPlan(FSRecordC& io_record, RecordingPlanC* o_pPlan)
+{
+    if (o_pPlan == nullptr) {
+        return RLiDataC::storeRecord(io_record);
+    }
+    io_record.setJobName(SysTextS(SYS_CURRENT_JOB).m_sz);
+    o_pPlan->addRecord(io_record);
+    return true;
+}
+
+} // namespace
+
+bool RLiStoMeaDlgC::storeWantedPoint(RecordingPlanC* o_pPlan)
 {
     FSRliOffsetC record;
     record.setPtId(NarrowTextS(m_sPtId).m_sz);
     record.setValue1(m_pData->m_dAlong);
     record.setValue2(m_pData->m_dOffset);
     record.setValue3(m_pData->m_dHeightDiff);
-    RLiDataC::storeRecord(record);
+    return storeOrPlan(record, o_pPlan);
 }
 
 RArcStoMeaDlgC::RArcStoMeaDlgC(RefLineApplC* i_pAppl)
@@ -361,7 +409,7 @@ namespace {
 // The records of the stepped methods: the point, the distribution, the
 // wanted chainage and offset, and the method's step.
 template <class RecordT>
-void storeStepped(const RLiDataC& i_data, const WStringC& i_ptId, double i_dStep)
+bool storeStepped(const RLiDataC& i_data, const WStringC& i_ptId, double i_dStep, RecordingPlanC* o_pPlan)
 {
     RecordT record;
     record.setPtId1(NarrowTextS(i_ptId).m_sz);
@@ -369,12 +417,12 @@ void storeStepped(const RLiDataC& i_data, const WStringC& i_ptId, double i_dStep
     record.setValue1(i_data.m_dAlong);
     record.setValue2(i_data.m_dOffset);
     record.setValue3(i_dStep);
-    RLiDataC::storeRecord(record);
+    return storeOrPlan(record, o_pPlan);
 }
 
 } // namespace
 
-void RArcStoMeaDlgC::storeWantedPoint()
+bool RArcStoMeaDlgC::storeWantedPoint(RecordingPlanC* o_pPlan)
 {
     const RLiDataC& data = *m_pData;
     switch (data.getStakeMethod()) {
@@ -384,19 +432,15 @@ void RArcStoMeaDlgC::storeWantedPoint()
         record.setValue1(data.m_dAlong);
         record.setValue2(data.m_dStakePtValue);
         record.setValue3(data.m_dOffset);
-        RLiDataC::storeRecord(record);
-        return;
+        return storeOrPlan(record, o_pPlan);
     }
     case RLiDataC::STAKE_BY_ARC_LENGTH:
-        storeStepped<FSRarStakeArcC>(data, m_sPtId, data.m_dStakeArcLength);
-        return;
+        return storeStepped<FSRarStakeArcC>(data, m_sPtId, data.m_dStakeArcLength, o_pPlan);
     case RLiDataC::STAKE_BY_CHORD:
-        storeStepped<FSRarStakeChordC>(data, m_sPtId, data.m_dStakeChord);
-        return;
+        return storeStepped<FSRarStakeChordC>(data, m_sPtId, data.m_dStakeChord, o_pPlan);
     case RLiDataC::STAKE_BY_ANGLE:
-        storeStepped<FSRarStakeAngleC>(data, m_sPtId, data.m_dStakeAngle);
-        return;
+        return storeStepped<FSRarStakeAngleC>(data, m_sPtId, data.m_dStakeAngle, o_pPlan);
     default:
-        return;
+        return true;
     }
 }

@@ -18,6 +18,7 @@
 #include "lib_mmi/wstring.h"
 #include "mmii/userappl.h"
 
+class RecordingPlanC;
 class KeyEvtC;
 class MeasurementEvtC;
 class PoolDataEvtC;
@@ -133,8 +134,9 @@ protected:
     // Along-line value (arc length), offset and height difference of the
     // measured point, left to the getters of the geometry.
     virtual void computeOffsets(double i_dEast, double i_dNorth, double i_dHeight) = 0;
-    // The record of the wanted point, written before the measurement.
-    virtual void storeWantedPoint() = 0;
+    // The record of the wanted point, written before the measurement; with
+    // a plan only added to it.
+    virtual bool storeWantedPoint(RecordingPlanC* o_pPlan) = 0;
 
     void calcStakeValues();
 
@@ -177,7 +179,7 @@ public:
 
 protected:
     void computeOffsets(double i_dEast, double i_dNorth, double i_dHeight) override;
-    void storeWantedPoint() override;
+    bool storeWantedPoint(RecordingPlanC* o_pPlan) override;
 };
 
 class RArcStoMeaDlgC : public RLiStoMeaBaseDlgC {
@@ -196,7 +198,7 @@ public:
 
 protected:
     void computeOffsets(double i_dEast, double i_dNorth, double i_dHeight) override;
-    void storeWantedPoint() override;
+    bool storeWantedPoint(RecordingPlanC* o_pPlan) override;
 
     RefLineApplC* m_pAppl;
 };

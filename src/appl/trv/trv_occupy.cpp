@@ -443,17 +443,7 @@ bool TrvOccupyStnDlgC::storeCurrStn()
     RecordingPlanC plan;
     plan.setInJob();
     plan.addRecord(*m_pfsCurrStn);
-    if (!refuseUnlessFits(plan)) {
-        return false;
-    }
-    if (m_pfsCurrStn->store()) {
-        return true;
-    }
-    const std::unique_ptr<ErrMsg6040C> pBox(new ErrMsg6040C());
-    if (pBox != nullptr) {
-        pBox->runModal();
-    }
-    return false;
+    return WholeRecordingC::run(plan, [this] { return m_pfsCurrStn->store(); });
 }
 
 bool TrvOccupyStnDlgC::storeStn()
