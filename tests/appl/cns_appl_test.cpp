@@ -26,6 +26,7 @@
 #include "mmii/ptiditer.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
+#include "room_fixture.h"
 
 namespace {
 
@@ -497,6 +498,31 @@ TEST_F(CnsTest, LeavingALineOfNewPointsGivesTheJobSetUpBack)
     EXPECT_EQ("S", sysText(912));
     EXPECT_EQ(1000.0, boxtest::sysValue(84));
     EXPECT_NEAR(M_PI / 2, boxtest::sysValue(21), 1e-6);
+}
+
+// Leaving gives the job's set-up back into the instrument; its station and
+// orientation records go into a job that cannot take both neither of them
+// (box 6040 once): a station alone would stand for another orientation.
+TEST_F(CnsTest, LeavingIntoAFullJobStoresNoHalfSetUp)
+{
+    startNewLine();
+    measureAndRecord(0.0, 10.0);
+    measureAndRecord(M_PI / 2, 10.0);
+    ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+    FSStationC station;
+    station.setJobName(JOB);
+    station.setPtId("S");
+    roomtest::leaveRoom(JOB, station.storedLength() + FlashBlockC::ENTRY_SIZE + 8);
+    const int before = roomtest::storedRecords(JOB);
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(CnsMsg9700C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(nullptr, appl());
+    EXPECT_EQ(before, roomtest::storedRecords(JOB)) << "not the station alone";
+    EXPECT_EQ("S", sysText(912)) << "the instrument has the job's set-up back";
+    EXPECT_EQ(1000.0, boxtest::sysValue(84));
 }
 
 TEST_F(CnsTest, GivenPointsAreCheckedAndLeavingFromTheLayoutPutsTheInstrumentBackIntoTheJobSystem)

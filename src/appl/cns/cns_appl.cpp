@@ -394,8 +394,7 @@ void ConstructionApplC::leaveLine(State i_state)
     // stays.
     m_cnsGlobal.restoreStation();
     m_cnsGlobal.writeStation();
-    m_cnsGlobal.storeStationRecord();
-    m_cnsGlobal.storeOriRecord();
+    m_cnsGlobal.storeSetUpRecords();
     markLineSystem(false);
 }
 

@@ -312,8 +312,7 @@ void CnsStartDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*& 
         glob.m_EndPt_RefN = glob.m_EndPt_N;
         glob.m_EndPt_RefH = glob.m_EndPt_H;
         glob.writeStation();
-        glob.storeStationRecord();
-        glob.storeOriRecord();
+        glob.storeSetUpRecords();
         changeState(CnsGlobalC::LAYOUT, io_rpCmd);
         return;
     default:

@@ -313,9 +313,8 @@ void CnsGlobalC::returnToJobSetUp()
     const RcT rcBack =
         m_JobSetUpKeeper.giveBack(SetUpKeeperC::PART_STATION | SetUpKeeperC::PART_INSTR_HEIGHT);
     QUARLO_ASSERT(RC_OK == rcBack);
-    storeStationRecord(job.m_strStnCode);
     // The next orientation check compares the record's face with 121.
-    storeOriRecord(job.m_strOriId, job.m_angOrientation, job.m_sFace == 0);
+    storeSetUpRecords(job.m_strStnCode, job.m_strOriId, job.m_angOrientation, job.m_sFace == 0);
 }
 
 // --- the set-up ---------------------------------------------------------------
@@ -420,8 +419,7 @@ bool CnsGlobalC::computeStation()
         lineToJobSystem(m_EndPt_E, m_EndPt_N, m_EndPt_H, line[3], line[4], line[5]);
         storeLineValues(line);
     }
-    storeStationRecord();
-    storeOriRecord();
+    storeSetUpRecords();
     m_StartPt_RefE = m_StartPt_E;
     m_StartPt_RefN = m_StartPt_N;
     m_StartPt_RefH = m_StartPt_H;
@@ -516,23 +514,20 @@ void CnsGlobalC::writeStation()
     markLineSystem(true);
 }
 
-void CnsGlobalC::storeStationRecord(const char* i_pcCode)
+void CnsGlobalC::fillStationRecord(FSStationC& o_station, const char* i_pcCode) const
 {
     char jobName[TEXT_SIZE + 1] = {};
     cnsSysStore().m_pfnGetSysString(SYS_CURRENT_JOB, jobName);
-    FSStationC station;
-    station.setJobName(jobName);
-    station.setDateTime(getCurrentDateTime());
-    station.setApplicationId(static_cast<std::uint8_t>(ApplIdConstruction));
-    station.setSubApplicationId(static_cast<std::uint8_t>(ApplIdConstruction));
-    station.setPtId(m_StationId);
-    station.setCode(i_pcCode);
-    station.setEast(m_StationPt_E);
-    station.setNorth(m_StationPt_N);
-    station.setHeight(m_StationPt_H);
-    station.setInstrumentHeight(m_InstrHeight);
-    const bool bStored = station.store();
-    QUARLO_ASSERT(bStored);
+    o_station.setJobName(jobName);
+    o_station.setDateTime(getCurrentDateTime());
+    o_station.setApplicationId(static_cast<std::uint8_t>(ApplIdConstruction));
+    o_station.setSubApplicationId(static_cast<std::uint8_t>(ApplIdConstruction));
+    o_station.setPtId(m_StationId);
+    o_station.setCode(i_pcCode);
+    o_station.setEast(m_StationPt_E);
+    o_station.setNorth(m_StationPt_N);
+    o_station.setHeight(m_StationPt_H);
+    o_station.setInstrumentHeight(m_InstrHeight);
 }
 
 void CnsGlobalC::planSetUpRecords(RecordingPlanC& io_plan) const
@@ -554,23 +549,23 @@ void CnsGlobalC::planSetUpRecords(RecordingPlanC& io_plan) const
     io_plan.setInJob();
 }
 
-void CnsGlobalC::storeOriRecord()
+bool CnsGlobalC::storeSetUpRecords()
 {
     char endId[POINT_ID_MAXLEN + 1] = {};
     narrow(m_EndPt_Id, endId, sizeof endId);
     double hz = HUGE_VAL;
     sto::readValueRetry(SYS_HZ, READ_MODE_STORED, hz);
-    storeOriRecord(endId, hz, true);
+    return storeSetUpRecords("", endId, hz, true);
 }
 
-void CnsGlobalC::storeOriRecord(const char* i_pcTargetId, double i_hz, bool i_bFaceI)
+bool CnsGlobalC::storeSetUpRecords(const char* i_pcStationCode, const char* i_pcTargetId, double i_hz, bool i_bFaceI)
 {
+    FSStationC station;
+    fillStationRecord(station, i_pcStationCode);
     char targetId[POINT_ID_MAXLEN + 1] = {};
     std::snprintf(targetId, sizeof targetId, "%s", i_pcTargetId);
-    char jobName[TEXT_SIZE + 1] = {};
-    olmetGetSysString(SYS_CURRENT_JOB, jobName);
     FSOrientationResultC orientation;
-    orientation.setJobName(jobName);
+    orientation.setJobName(station.getJobName());
     orientation.setDateTime(getCurrentDateTime());
     orientation.setApplicationId(static_cast<std::uint8_t>(ApplIdConstruction));
     orientation.setSubApplicationId(static_cast<std::uint8_t>(ApplIdConstruction));
@@ -581,8 +576,13 @@ void CnsGlobalC::storeOriRecord(const char* i_pcTargetId, double i_hz, bool i_bF
     orientation.setFlag(0);
     orientation.setValue3(HUGE_VAL);
     orientation.setValue4(HUGE_VAL);
-    const bool bStored = orientation.store();
-    QUARLO_ASSERT(bStored);
+    // The station and its orientation go into the job together or not at
+    // all (box 6040): a station alone would stand for the set-up in force.
+    RecordingPlanC plan;
+    plan.setInJob();
+    plan.addRecord(station);
+    plan.addRecord(orientation);
+    return WholeRecordingC::run(plan, [&] { return station.store() && orientation.store(); });
 }
 
 void CnsGlobalC::restoreStation()

@@ -16,6 +16,7 @@
 #include "lib_fld/fsstream.h"
 #include "lib_mmi/wstring.h"
 
+class FSStationC;
 class RecordingPlanC;
 
 class RLiPointC;
@@ -99,12 +100,13 @@ public:
     // The station and orientation records a set-up writes, into i_plan
     // (they go into the job whatever the record destination).
     void planSetUpRecords(RecordingPlanC& io_plan) const;
-    void storeStationRecord(const char* i_pcCode = "");
-    // The orientation record of the set-up: towards the end point with the
-    // Hz reading just set (construction's circle is set for face I), or
+    void fillStationRecord(FSStationC& o_station, const char* i_pcCode) const;
+    // The set-up's station record and its orientation record, together or
+    // not at all (box 6040 and false): oriented towards the end point with
+    // the Hz reading just set (construction's circle is set for face I), or
     // towards i_pcTargetId with i_hz in the face given.
-    void storeOriRecord();
-    void storeOriRecord(const char* i_pcTargetId, double i_hz, bool i_bFaceI);
+    bool storeSetUpRecords();
+    bool storeSetUpRecords(const char* i_pcStationCode, const char* i_pcTargetId, double i_hz, bool i_bFaceI);
     void restoreStation();
     void makeStationId(char* o_pStationId) const;
     void storeLine();
