@@ -456,6 +456,10 @@ void YantelC::handleOlmetEvt(OlmetEvtC* i_pEvt, CommandC*& io_rpCmd)
         // A switch-off is never held up by a command from further in: the
         // host waits for the loop to end.
         ZorvanC::handleOlmetEvt(i_pEvt, io_rpCmd);
+        // The programs a pending code waited for are gone: the instrument
+        // starts with none pending, as from power-on (the code stays the
+        // current one).
+        getCodingData()->setCodePending(false);
         olmetWriteSerialReply(SWITCH_OFF_REPLY);
         return;
     }

@@ -11,7 +11,8 @@
 #   whole: strings 41 and 42 empty) and START; the point carries no code
 #   and no code line with an empty code goes out;
 # - TAC: KERB taken in set orientation started from TAC's start dialog,
-#   left with ESC; TAC's first point carries KERB whole.
+#   left with ESC; TAC's first point carries KERB whole;
+# - the instrument switched off with a code pending: it starts with none.
 # Station 1 in the millions, oriented on 2; the code list "Kerbs" (KERB,
 # Height 0.15, Material GRANITE); a format of M and C lines (id, code, two
 # values). Driven through the headless driver with the simulator's UI
@@ -80,5 +81,20 @@ check "set orientation ran over TAC" grep -qx 'SetOrientationApplC 2100' <<< "$o
 check "TAC's first page shows KERB ($(shown 2607 "$out"))" test "$(shown 2607 "$out")" = "KERB|"
 check "TAC's first point carries KERB whole ($(formatted "$out"))" \
     test "$(formatted "$out")" = "C,$P1,$kerb|M,$P1,$kerb|"
+# Switched off with a code pending, in the area (from the programs menu)
+# and in the hidden point over measure & record: no program it waited for
+# survives, and the instrument starts with none pending. Measure & record's
+# next point, and the hidden point's, carry none.
+C="2512544.018 5634719.992 311.930"
+prism() { printf '%s\n' "measure $(sightLine $E0 $N0 $H0 $HI 0 2512531.214 5634744.870 $1)" "key F1" "run 900"; }
+mapfile -t hidden < <(printf '%s\n' "key 1" "key FNC F4 F4 F3" "run 300"; prism 314.402; prism 313.402; printf '%s\n' "key F2" "run 1000")
+out=$(run "key 2 4 F1" "run 300" "${takeCode[@]}" stop start "run 2000" "key 1" "run 300" widgets "$(sight $A)" \
+    "key REC1" "run 500" "key ESC" "run 300" "key 1" "key FNC F4 F4 F3" "run 300" "${takeCode[@]}" stop start \
+    "run 2000" "${hidden[@]}" "$(sight $C)" "key REC1" "run 500" "key ESC" "run 300" "${downloads[@]}")
+[ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.off"
+check "after switching off measure & record shows no pending mark ($(shown 303 "$out"))" \
+    test "$(shown 303 "$out")" = "|"
+check "no point carries the code taken before switching off ($(formatted "$out"))" \
+    test -z "$(grep KERB <<< "$(formatted "$out")")" -a -n "$(formatted "$out")"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $((failures > 0))
