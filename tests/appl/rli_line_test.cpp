@@ -532,8 +532,9 @@ TEST_F(RefStakeTest, RecordingWritesWantedPointMeasurementAndResult)
 }
 
 // A stake-out point the job cannot take whole (wanted point, measurement
-// and result) is refused before its first write: box 6040 once, nothing
-// written, the page and the id where they were; with room it goes in.
+// and result) is refused before its first write, by REC and by ALL alike:
+// box 6040 once, nothing written, the page and the id where they were;
+// with room it goes in.
 TEST_F(RefStakeTest, AStakedPointTheJobCannotTakeIsRefusedWhole)
 {
     atStakeMeasure();
@@ -552,12 +553,15 @@ TEST_F(RefStakeTest, AStakedPointTheJobCannotTakeIsRefusedWhole)
     ASSERT_LT(FlashBlockManagerC::get()->getFileFreeSpace("JOB1", FSItemC::MEASUREMENT),
               wanted.storedLength() + measurement.storedLength() + 3 * FlashBlockC::ENTRY_SIZE + 8);
     const int before = roomtest::storedRecords("JOB1");
-    softkey(2); // REC
-    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
-    press(SimTest::OS_KEY_F1);
-    EXPECT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId()) << "a second box, or the page left";
-    EXPECT_EQ(before, roomtest::storedRecords("JOB1")) << "not the wanted point alone";
-    EXPECT_EQ("S1", text(measure()->m_sPtId));
+    for (const int key : {2, 0}) { // REC after DIST, ALL
+        SCOPED_TRACE(key);
+        softkey(key);
+        ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+        press(SimTest::OS_KEY_F1);
+        EXPECT_EQ(RLiStoMeaDlgC::DIALOG_ID, shownId()) << "a second box, or the page left";
+        EXPECT_EQ(before, roomtest::storedRecords("JOB1")) << "not the wanted point alone";
+        EXPECT_EQ("S1", text(measure()->m_sPtId));
+    }
 
     roomtest::makeRoom();
     softkey(1); // DIST

@@ -242,13 +242,11 @@ bool RLiStoMeaBaseDlgC::measureAndRecord()
     m_bTargetDistMode = false;
     // A failed measurement records nothing (the measurement told why): an
     // earlier distance is no distance of this point.
-    const bool bMeasured = measureDistance(0);
-    m_bMeasured = bMeasured;
-    if (bMeasured) {
-        recordPoint();
-    }
+    // A point the job refused (its box shown) keeps the page on it.
+    m_bMeasured = measureDistance(0);
+    const bool bRecorded = m_bMeasured && recordPoint();
     calcStakeValues();
-    return bMeasured;
+    return bRecorded;
 }
 
 bool RLiStoMeaBaseDlgC::recordPoint()
