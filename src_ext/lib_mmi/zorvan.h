@@ -70,6 +70,10 @@ public:
     // dropped), then the image goes to the display.
     static void drawAndShow(EventHandlerC* i_pHandler);
 
+    // The applications are being ended (a switch-off or the end of the
+    // loop): what they do as they go asks the surveyor nothing.
+    bool isEndingAppls() const { return m_bEndingAppls; }
+
     static const char* getClassName() { return "ZorvanC"; }
 
 protected:
@@ -90,6 +94,7 @@ private:
     bool m_terminate;
     bool m_redraw;
     bool m_bFocusReset;
+    bool m_bEndingAppls = false;
 
     static ZorvanC* s_pRoot;
 };

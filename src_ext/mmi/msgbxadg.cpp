@@ -109,6 +109,11 @@ int MsgBoxAdgC::runModal()
         return m_result;
     }
     ZorvanC* const pRoot = ZorvanC::getRoot();
+    // A program that is being ended (the instrument switched off) shows
+    // nothing: no one could answer, and the switch-off would wait.
+    if (pRoot != nullptr && pRoot->isEndingAppls()) {
+        return m_result;
+    }
     ApplicationC* const pAppl = pRoot != nullptr ? pRoot->getActiveAppl() : nullptr;
     // A box that is already on the stack has a life of its own there.
     if (pAppl != nullptr && !QUARLO_ASSERT(!pAppl->holdsDlg(this))) {

@@ -87,6 +87,7 @@ void ZorvanC::handleOlmetEvt(OlmetEvtC* i_pEvt, CommandC*& io_rpCmd)
 
 void ZorvanC::endAllAppls()
 {
+    m_bEndingAppls = true;
     if (ApplicationC* const pTop = getActiveAppl()) {
         pTop->deactivate();
     }
@@ -94,6 +95,7 @@ void ZorvanC::endAllAppls()
     while (ApplicationC* const pAppl = m_applStack.pop()) {
         delete pAppl;
     }
+    m_bEndingAppls = false;
 }
 
 int ZorvanC::run()

@@ -503,26 +503,36 @@ TEST_F(CnsTest, LeavingALineOfNewPointsGivesTheJobSetUpBack)
 // Leaving gives the job's set-up back into the instrument; its station and
 // orientation records go into a job that cannot take both neither of them
 // (box 6040 once): a station alone would stand for another orientation.
+// Stopped there, the instrument stops at once, no box waiting for a key.
 TEST_F(CnsTest, LeavingIntoAFullJobStoresNoHalfSetUp)
 {
-    startNewLine();
-    measureAndRecord(0.0, 10.0);
-    measureAndRecord(M_PI / 2, 10.0);
-    ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
-    FSStationC station;
-    station.setJobName(JOB);
-    station.setPtId("S");
-    roomtest::leaveRoom(JOB, station.storedLength() + FlashBlockC::ENTRY_SIZE + 8);
-    const int before = roomtest::storedRecords(JOB);
-    press(SimTest::OS_KEY_ESC);
-    ASSERT_EQ(CnsMsg9700C::DIALOG_ID, shownId());
-    press(OS_KEY_F1);
-    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
-    press(OS_KEY_F1);
-    EXPECT_EQ(nullptr, appl());
-    EXPECT_EQ(before, roomtest::storedRecords(JOB)) << "not the station alone";
-    EXPECT_EQ("S", sysText(912)) << "the instrument has the job's set-up back";
-    EXPECT_EQ(1000.0, boxtest::sysValue(84));
+    for (const bool bStop : {false, true}) {
+        SCOPED_TRACE(bStop ? "stopped" : "left");
+        freshJob();
+        startNewLine();
+        measureAndRecord(0.0, 10.0);
+        measureAndRecord(M_PI / 2, 10.0);
+        ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+        FSStationC station;
+        station.setJobName(JOB);
+        station.setPtId("S");
+        roomtest::leaveRoom(JOB, station.storedLength() + FlashBlockC::ENTRY_SIZE + 8);
+        const int before = roomtest::storedRecords(JOB);
+        if (bStop) {
+            stopAndStart();
+        } else {
+            press(SimTest::OS_KEY_ESC);
+            ASSERT_EQ(CnsMsg9700C::DIALOG_ID, shownId());
+            press(OS_KEY_F1);
+            ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+            press(OS_KEY_F1);
+            EXPECT_EQ(nullptr, appl());
+        }
+        EXPECT_EQ(before, roomtest::storedRecords(JOB)) << "not the station alone";
+        EXPECT_EQ("S", sysText(912)) << "the instrument has the job's set-up back";
+        EXPECT_EQ(1000.0, boxtest::sysValue(84));
+        roomtest::makeRoom();
+    }
 }
 
 TEST_F(CnsTest, GivenPointsAreCheckedAndLeavingFromTheLayoutPutsTheInstrumentBackIntoTheJobSystem)
