@@ -26,23 +26,6 @@ double readOnce(std::uint16_t i_id, std::int16_t i_mode)
 
 } // namespace
 
-bool storeRecordsWhole(std::span<FSRecordC* const> i_records)
-{
-    RecordingPlanC plan;
-    plan.setInJob();
-    for (const FSRecordC* const pRecord : i_records) {
-        plan.addRecord(*pRecord);
-    }
-    return WholeRecordingC::run(plan, [i_records] {
-        for (FSRecordC* const pRecord : i_records) {
-            if (!pRecord->store()) {
-                return false;
-            }
-        }
-        return true;
-    });
-}
-
 WStringC nextCircleTargetId()
 {
     WStringC id;

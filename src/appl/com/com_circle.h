@@ -7,18 +7,7 @@
 // sets the circle on the sight in view record through here.
 #pragma once
 
-#include <span>
-
 #include "lib_mmi/wstring.h"
-
-class FSRecordC;
-
-// Stores records a program writes itself and keeps in the current job
-// (whatever the record destination), whole or not at all: the job's room
-// for all of them is asked before the first goes in (refused: box 6040),
-// and a store that fails all the same takes back those stored before it
-// (box 6040). False when none is stored.
-bool storeRecordsWhole(std::span<FSRecordC* const> i_records);
 
 struct CircleSightS {
     // The program that records (the records' application).

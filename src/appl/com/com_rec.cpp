@@ -178,6 +178,23 @@ bool WholeRecordingC::run(const RecordingPlanC& i_plan, const std::function<bool
     return i_write() || recording.failed();
 }
 
+bool storeRecordsWhole(std::span<FSRecordC* const> i_records)
+{
+    RecordingPlanC plan;
+    plan.setInJob();
+    for (const FSRecordC* const pRecord : i_records) {
+        plan.addRecord(*pRecord);
+    }
+    return WholeRecordingC::run(plan, [i_records] {
+        for (FSRecordC* const pRecord : i_records) {
+            if (!pRecord->store()) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
 // Each point recorded asks three times; the job's index answers at once
 // however many points the job holds.
 FSAddressC lastOfType(const char* i_pcJobName, std::uint8_t i_type)

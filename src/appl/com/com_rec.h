@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "lib_fld/fs_item.h"
@@ -107,6 +108,13 @@ private:
     std::vector<FSAddressC>* m_pOuterLog;
     WholeRecordingC* m_pOuter;
 };
+
+// Stores records a program writes itself and keeps in the current job
+// (whatever the record destination), whole or not at all: the job's room
+// for all of them is asked before the first goes in (refused: box 6040),
+// and a store that fails all the same takes back those stored before it
+// (box 6040). False when none is stored.
+bool storeRecordsWhole(std::span<FSRecordC* const> i_records);
 
 // Records one measurement of i_pointId, which is advanced afterwards (not
 // for the programs that number their own points, status 185), and confirms
