@@ -110,38 +110,27 @@ constexpr std::uint16_t SYS_CAL_V_INDEX = 946;
 constexpr std::uint16_t STA_CORR_TILTING_AXIS = 176;
 constexpr std::uint16_t STA_CORR_COLLIMATION = 179;
 
-// The horizontal distance of the last distance, before offsets, while that
-// distance is still held (not cleared since); HUGE_VAL otherwise.
-double s_keptHorizDist = HUGE_VAL;
-// Whether the sight evaluated last brought a distance of its own: a
-// distance measurement started on it measures that one, or fails. Before
-// any sight is posted the start values stand for one with a distance.
-bool s_bSightDistance = true;
-// Whether a posted sight has been evaluated since the start: until then
-// there is no event to measure again, only the start values.
-bool s_bSightEvaluated = false;
-// The reflector height that the height values of the sight evaluated last
-// (live) and of the last distance (kept) were computed with; HUGE_VAL when
-// they come from no sight.
-double s_liveReflectorHeight = HUGE_VAL;
-double s_keptReflectorHeight = HUGE_VAL;
-// How far the offsets in force turned the Hz of the sight evaluated last
-// (0 without offsets).
-double s_offsetTurn = 0.0;
-// The telescope's V of that sight, before the offsets moved it.
-double s_sightedV = HUGE_VAL;
+// The sight posted last, as the telescope gives it: whether it came with a
+// distance and that distance as posted (before the prism constant). The
+// instrument measures it only when a distance measurement asks (or at once
+// in a continuous EDM mode): until then it is angles only. Before any sight
+// is posted the start values stand for one with a distance.
+struct PostedSightT {
+    bool bEvaluated = false;
+    bool bDistance = true;
+    double slopeDist = HUGE_VAL;
+};
+PostedSightT s_posted;
+// The reflector height that the height values of the last distance (in the
+// pool and kept for the plain reads) were computed with; HUGE_VAL when they
+// come from no sight.
+double s_measuredReflectorHeight = HUGE_VAL;
 
-double keptHorizDist()
-{
-    std::int16_t measured = 0;
-    double lastSlope = HUGE_VAL;
-    // Clearing the distance (status 160 to 0) drops the last distance.
-    if (SPL_GetStaValue(SPL_STA_DIST_MEASURED, measured) != RC_OK || measured != 1 ||
-        !SysPoolSimC::getInstance()->getLastDistanceValue(SPL_SYS_SLOPE_DIST, lastSlope)) {
-        return HUGE_VAL;
-    }
-    return s_keptHorizDist;
-}
+constexpr std::uint16_t STA_EDM_MODE = 161;
+// The EDM modes that measure all the time: every sight's distance is
+// measured as it comes.
+constexpr std::int16_t EDM_MODE_TRACKING = 5;
+constexpr std::int16_t EDM_MODE_TRACKING_FAST = 9;
 
 double valueOrZero(double i_value)
 {
@@ -270,6 +259,62 @@ void bmmReduceSight(double i_v, double i_slopeDist, double& o_horizDist, double&
     o_horizDist = std::fabs(std::sin(v)) * i_slopeDist * (1.0 - dv / (std::fabs(dv) + EARTH_DIAMETER));
     o_heightDiff = dv;
 }
+
+namespace {
+
+// The posted sight's distance measured now, with what is in force now: the
+// prism constant, the offsets (168), the reflector and instrument heights,
+// the station, the ppm, and the circle as it reads now (a circle set since
+// the sight was posted has turned it). Only this distance's values carry
+// the turn to the offset point; Hz and V go on reading the telescope.
+void measurePostedSight()
+{
+    SysPoolSimC* const pPool = SysPoolSimC::getInstance();
+    SightT sight{pPool->getEntry(SPL_SYS_HZ)->value, pPool->getEntry(SPL_SYS_V)->value,
+                 s_posted.slopeDist + storedValue(SPL_SYS_ADD_CONST)};
+    // The direction to the target turns by half a circle when the face and
+    // the face the circle was oriented in disagree.
+    const bool bTurn = (sight.v > PI) != switchedOn(SPL_STA_ORI_FACE);
+    if (switchedOn(SPL_STA_MEAS_FLAG)) {
+        sight = applyOffsets(sight);
+    }
+    const double stationE = storedValue(SPL_SYS_STATION_E);
+    const double stationN = storedValue(SPL_SYS_STATION_N);
+    const double stationH = storedValue(SPL_SYS_STATION_H);
+    const double reflectorH = storedValue(SPL_SYS_REFLECTOR_H);
+    const double instrumentH = storedValue(SPL_SYS_INSTRUMENT_H);
+    const double hzTarget = bTurn ? std::fmod(sight.hz + THREE_PI, TWO_PI) : std::fmod(sight.hz + TWO_PI, TWO_PI);
+
+    // The horizontal distance and height difference of the record (SD and
+    // HD before the ppm): the page shows what the data manager shows. The
+    // height difference is that of the target point over the station
+    // point, instrument and reflector heights included: the programs that
+    // take the reflector height out (remote height sets it to 0 while it
+    // aims) rely on that.
+    double horizDist = HUGE_VAL;
+    double axisHeightDiff = HUGE_VAL;
+    bmmReduceSight(sight.v, sight.slopeDist, horizDist, axisHeightDiff);
+    const double heightDiff = instrumentH - reflectorH + axisHeightDiff;
+    const double height = stationH + heightDiff;
+    // The coordinates carry the ppm; the programs that compare a distance
+    // with coordinates scale HD by exactly this factor.
+    const double scaledHoriz = horizDist * ppmFactor();
+    const double east = stationE + scaledHoriz * std::cos(HALF_PI - hzTarget);
+    const double north = stationN + scaledHoriz * std::sin(HALF_PI - hzTarget);
+
+    // Written into the pool itself: the plain reads keep the last distance,
+    // which a write through the access functions would replace.
+    for (const auto& [id, value] :
+         {std::pair{SPL_SYS_SLOPE_DIST, sight.slopeDist}, std::pair{SPL_SYS_HORIZ_DIST, horizDist},
+          std::pair{SPL_SYS_HEIGHT_DIFF, heightDiff}, std::pair{SPL_SYS_TARGET_E, east},
+          std::pair{SPL_SYS_TARGET_N, north}, std::pair{SPL_SYS_TARGET_H, height}}) {
+        pPool->getEntry(id)->value = value;
+    }
+    pPool->keepLastDistance({sight.hz, sight.v, sight.slopeDist, horizDist, heightDiff, east, north, height});
+    s_measuredReflectorHeight = reflectorH;
+}
+
+} // namespace
 
 RcT BMM_WaitForEvents(std::int32_t i_timeoutMs, bool i_bAllSources, std::uint16_t& io_key,
                       std::uint16_t& io_serial, std::uint16_t& io_serialCmd, std::uint16_t& io_reserved,
@@ -438,133 +483,54 @@ RcT BMM_UpdateMeasurement()
     // (status 121 at 1). A sight is posted as a circle set in face I reads
     // it, so such a circle reads every posted Hz half a circle on: face II
     // the bearing, face I the bearing plus half a circle.
-    const bool bOrientedInFaceII = switchedOn(SPL_STA_ORI_FACE);
-    if (bOrientedInFaceII && std::isfinite(sight.hz)) {
+    if (switchedOn(SPL_STA_ORI_FACE) && std::isfinite(sight.hz)) {
         sight.hz = std::fmod(sight.hz + PI, TWO_PI);
     }
 
-    double horizDist = HUGE_VAL;
-    double heightDiff = HUGE_VAL;
-    double east = HUGE_VAL;
-    double north = HUGE_VAL;
-    double height = HUGE_VAL;
-    const bool bDistanceKept = bmmKeepsDistance(rc);
-    const bool bNewDistance = bDistanceKept && measurement.isDistValid();
-    s_bSightDistance = bNewDistance;
-    s_bSightEvaluated = true;
-    if (!bDistanceKept) {
-        // A failed measurement leaves no distance behind: the one measured
-        // before is gone too, as on the instrument.
-        s_keptHorizDist = HUGE_VAL;
-    } else if (bNewDistance) {
-        sight.slopeDist = measurement.getSlopeDist() + storedValue(SPL_SYS_ADD_CONST);
-        s_keptHorizDist = std::fabs(std::sin(sight.v)) * sight.slopeDist;
-    } else if (keptHorizDist() < HUGE_VAL) {
-        // The telescope turned without a new distance: the instrument keeps
-        // the horizontal distance it measured and follows V with it, as a
-        // remote height needs when the remote point carries no reflector.
-        // Straight up or down there is no slope distance to follow.
-        if (std::fabs(std::sin(sight.v)) > MIN_SIN_V) {
-            sight.slopeDist = keptHorizDist() / std::fabs(std::sin(sight.v));
-        } else {
-            horizDist = keptHorizDist();
-        }
-    }
-
-    std::int16_t offsetsActive = 0;
-    s_offsetTurn = 0.0;
-    s_sightedV = HUGE_VAL;
-    if (sight.slopeDist < HUGE_VAL && SPL_GetStaValue(SPL_STA_MEAS_FLAG, offsetsActive) == RC_OK &&
-        offsetsActive == 1) {
-        const double hzSighted = sight.hz;
-        s_sightedV = sight.v;
-        sight = applyOffsets(sight);
-        s_offsetTurn = sight.hz - hzSighted;
-    }
-
-    if (sight.slopeDist < HUGE_VAL || horizDist < HUGE_VAL) {
-        const double stationE = storedValue(SPL_SYS_STATION_E);
-        const double stationN = storedValue(SPL_SYS_STATION_N);
-        const double stationH = storedValue(SPL_SYS_STATION_H);
-        const double reflectorH = storedValue(SPL_SYS_REFLECTOR_H);
-        const double instrumentH = storedValue(SPL_SYS_INSTRUMENT_H);
-
-        // The direction to the target turns by half a circle when the face
-        // and the face the circle was oriented in disagree.
-        const bool bTurn = (face == 1) != bOrientedInFaceII;
-        const double hzTarget =
-            bTurn ? std::fmod(sight.hz + THREE_PI, TWO_PI) : std::fmod(sight.hz + TWO_PI, TWO_PI);
-
-        if (sight.slopeDist < HUGE_VAL) {
-            // The horizontal distance and height difference of the record
-            // (SD and HD before the ppm): the page shows what the data
-            // manager shows. The height difference is that of the target
-            // point over the station point, instrument and reflector
-            // heights included: the programs that take the reflector height
-            // out (remote height sets it to 0 while it aims) rely on that.
-            double axisHeightDiff = HUGE_VAL;
-            bmmReduceSight(sight.v, sight.slopeDist, horizDist, axisHeightDiff);
-            heightDiff = instrumentH - reflectorH + axisHeightDiff;
-            s_liveReflectorHeight = reflectorH;
-            height = stationH + heightDiff;
-        }
-        // The coordinates carry the ppm; the programs that compare a
-        // distance with coordinates scale HD by exactly this factor.
-        const double scaledHoriz = horizDist * ppmFactor();
-        east = stationE + scaledHoriz * std::cos(HALF_PI - hzTarget);
-        north = stationN + scaledHoriz * std::sin(HALF_PI - hzTarget);
-    }
-
-    // Written into the pool itself: the plain reads keep the last distance,
-    // which a write through the access functions would replace.
-    SysPoolSimC* pPool = SysPoolSimC::getInstance();
-    for (const auto& [id, value] : {std::pair{SPL_SYS_HZ, sight.hz}, std::pair{SPL_SYS_V, sight.v},
-                                    std::pair{SPL_SYS_SLOPE_DIST, sight.slopeDist},
-                                    std::pair{SPL_SYS_HORIZ_DIST, horizDist},
-                                    std::pair{SPL_SYS_HEIGHT_DIFF, heightDiff}, std::pair{SPL_SYS_TARGET_E, east},
-                                    std::pair{SPL_SYS_TARGET_N, north}, std::pair{SPL_SYS_TARGET_H, height}}) {
-        pPool->getEntry(id)->value = value;
-    }
+    // Hz and V follow the telescope whatever happens to the distance: the
+    // pages guide with them and a record of angles only takes them.
+    SysPoolSimC* const pPool = SysPoolSimC::getInstance();
+    pPool->getEntry(SPL_SYS_HZ)->value = sight.hz;
+    pPool->getEntry(SPL_SYS_V)->value = sight.v;
     SPL_SetStaValue(SPL_STA_FACE, face);
     SPL_SetStaValue(SPL_STA_FACE_ALT, face);
-    if (!bDistanceKept) {
+
+    const bool bDistance = bmmKeepsDistance(rc) && measurement.isDistValid();
+    s_posted = PostedSightT{true, bDistance, bDistance ? measurement.getSlopeDist() : HUGE_VAL};
+    if (!bmmKeepsDistance(rc)) {
+        // A failed measurement leaves no distance behind: the one measured
+        // before is gone too, as on the instrument.
         SPL_SetStaValue(SPL_STA_DIST_MEASURED, 0);
-    } else if (bNewDistance) {
-        pPool->keepLastDistance(
-            {sight.hz, sight.v, sight.slopeDist, horizDist, heightDiff, east, north, height});
-        s_keptReflectorHeight = s_liveReflectorHeight;
+        return RC_OK;
     }
+    std::int16_t edmMode = 0;
+    if (bDistance && SPL_GetStaValue(STA_EDM_MODE, edmMode) == RC_OK &&
+        (edmMode == EDM_MODE_TRACKING || edmMode == EDM_MODE_TRACKING_FAST)) {
+        measurePostedSight();
+    }
+    // Otherwise the distances and the target stay those the last distance
+    // measured until a distance measurement takes this sight's.
     return RC_OK;
 }
 
 RcT BMM_ApplyReflectorHeight()
 {
     const double reflectorH = storedValue(SPL_SYS_REFLECTOR_H);
-    if (!(std::fabs(reflectorH) < HUGE_VAL)) {
+    if (!(std::fabs(reflectorH) < HUGE_VAL) || !(std::fabs(s_measuredReflectorHeight) < HUGE_VAL)) {
         return RC_OK;
     }
     SysPoolSimC* pPool = SysPoolSimC::getInstance();
     // The target's height lowers by what the reflector height grows.
-    const auto shift = [](double i_value, double i_by) {
-        return std::fabs(i_value) < HUGE_VAL ? i_value + i_by : i_value;
-    };
-    if (std::fabs(s_liveReflectorHeight) < HUGE_VAL) {
-        const double by = s_liveReflectorHeight - reflectorH;
-        for (const std::uint16_t id : {SPL_SYS_HEIGHT_DIFF, SPL_SYS_TARGET_H}) {
-            pPool->getEntry(id)->value = shift(pPool->getEntry(id)->value, by);
+    const double by = s_measuredReflectorHeight - reflectorH;
+    const auto shift = [by](double i_value) { return std::fabs(i_value) < HUGE_VAL ? i_value + by : i_value; };
+    for (const std::uint16_t id : {SPL_SYS_HEIGHT_DIFF, SPL_SYS_TARGET_H}) {
+        pPool->getEntry(id)->value = shift(pPool->getEntry(id)->value);
+        double kept = HUGE_VAL;
+        if (pPool->getLastDistanceValue(id, kept)) {
+            pPool->overrideLastDistance(id, shift(kept));
         }
-        s_liveReflectorHeight = reflectorH;
     }
-    if (std::fabs(s_keptReflectorHeight) < HUGE_VAL) {
-        const double by = s_keptReflectorHeight - reflectorH;
-        for (const std::uint16_t id : {SPL_SYS_HEIGHT_DIFF, SPL_SYS_TARGET_H}) {
-            double kept = HUGE_VAL;
-            if (pPool->getLastDistanceValue(id, kept)) {
-                pPool->overrideLastDistance(id, shift(kept, by));
-            }
-        }
-        s_keptReflectorHeight = reflectorH;
-    }
+    s_measuredReflectorHeight = reflectorH;
     return RC_OK;
 }
 
@@ -697,64 +663,25 @@ RcT BMM_MeasureDistance()
     // Hz or V: the measurement is taken.
     CSimulatorCore::getInstance()->consumeMeasurement();
     SysPoolSimC* const pPool = SysPoolSimC::getInstance();
-    const auto hasDistance = [pPool] { return pPool->getEntry(SPL_SYS_SLOPE_DIST)->value < HUGE_VAL; };
-    std::int16_t held = 0;
-    const bool bHeld = SPL_GetStaValue(SPL_STA_DIST_MEASURED, held) == RC_OK && held == 1 && hasDistance();
-    if (!bHeld && bmmKeepsDistance(s_measurementRc.load()) && s_bSightDistance) {
-        // A program left and entered again cleared the distance: started on
-        // a sight that brought one, the measurement takes it again, with the
-        // station and reflector height in force now. While it is held the
-        // values are already those (a new reflector height moves them).
-        if (!s_bSightEvaluated) {
+    RcT rc = s_measurementRc.load();
+    if (bmmKeepsDistance(rc) && s_posted.bDistance) {
+        if (!s_posted.bEvaluated) {
             // Before any sight the start values stand for one.
             pPool->measureStartSight();
         } else {
-            // The telescope has not turned: the circle reads on as it was
-            // set since.
-            // Offsets put in force since turn it to the offset point as a
-            // new sight does.
-            const double hz = pPool->getEntry(SPL_SYS_HZ)->value;
-            const double turnBefore = s_offsetTurn;
-            BMM_UpdateMeasurement();
-            if (hz < HUGE_VAL) {
-                const double circle = std::fmod(hz - turnBefore + s_offsetTurn + 2.0 * TWO_PI, TWO_PI);
-                pPool->getEntry(SPL_SYS_HZ)->value = circle;
-                pPool->overrideLastDistance(SPL_SYS_HZ, circle);
-            }
+            measurePostedSight();
         }
     }
-    RcT rc = s_measurementRc.load();
-    if (bmmKeepsDistance(rc) && (!s_bSightDistance || !hasDistance())) {
-        // No distance to be had: the measurement fails. What the telescope
-        // followed with the distance held before belongs to an earlier
-        // point, and that distance is gone with the failure.
+    if (bmmKeepsDistance(rc) && (!s_posted.bDistance || !(pPool->getEntry(SPL_SYS_SLOPE_DIST)->value < HUGE_VAL))) {
+        // No distance to be had: the measurement fails, and the distance
+        // held before, which belongs to an earlier sight, goes with it.
         rc = TMC_DIST_ERROR;
         s_measurementRc = rc;
-        s_keptHorizDist = HUGE_VAL;
     }
     // 160 set to 0 also unsets 31-33 and 81-83 and drops the last distance.
     const RcT retval = SPL_SetStaValue(SPL_STA_DIST_MEASURED, bmmKeepsDistance(rc) ? 1 : 0);
     QUARLO_ASSERT(RC_OK == retval);
     return rc;
-}
-
-void BMM_UndoOffsetTurn()
-{
-    if (s_offsetTurn == 0.0 && !(s_sightedV < HUGE_VAL)) {
-        return;
-    }
-    // Taken off the circle as it reads now: a circle set since the sight
-    // keeps its setting.
-    SysPoolSimC* const pPool = SysPoolSimC::getInstance();
-    double& hz = pPool->getEntry(SPL_SYS_HZ)->value;
-    if (std::fabs(hz) < HUGE_VAL) {
-        hz = std::fmod(hz - s_offsetTurn + 2.0 * TWO_PI, TWO_PI);
-    }
-    if (s_sightedV < HUGE_VAL) {
-        pPool->getEntry(SPL_SYS_V)->value = s_sightedV;
-    }
-    s_offsetTurn = 0.0;
-    s_sightedV = HUGE_VAL;
 }
 
 bool bmmKeepsDistance(RcT i_rc)
@@ -879,11 +806,8 @@ void bmmResetState()
     BMM_SetDateTime(BMM_START_DATE_TIME);
     s_beepEnable = 1;
     s_measurementRc = RC_OK;
-    s_keptHorizDist = HUGE_VAL;
-    s_bSightDistance = true;
-    s_bSightEvaluated = false;
-    s_liveReflectorHeight = HUGE_VAL;
-    s_keptReflectorHeight = HUGE_VAL;
+    s_posted = PostedSightT{};
+    s_measuredReflectorHeight = HUGE_VAL;
     s_setting16A = SETTING16_START;
     s_setting16B = SETTING16_START;
     s_setting32 = 0;

@@ -40,31 +40,32 @@ RcT BMM_ReadControlWait(std::uint16_t& o_value, std::int32_t i_timeoutMs);
 RcT BMM_ReadControl(std::uint16_t& o_value);
 std::int32_t BMM_GetShowDialogId();
 
-// The theodolite model: evaluates the latest posted measurement into the
-// system values (angles, distances, target coordinates, face).
+// The theodolite model: evaluates the latest posted measurement. Hz and V
+// (21, 22) and the face follow the telescope at once; the sight's distance
+// is only posted, and the distances and the target (31-33, 81-83) stay
+// those of the last distance measured until a distance measurement takes
+// it (in the continuous EDM modes 5 and 9 it is measured at once). A sight
+// whose return code keeps no distance drops the one held.
 RcT BMM_UpdateMeasurement();
-// A distance measurement started on the sight evaluated last: its return
-// code. A sight with its distance sets 160 to 1; when its distance was
-// cleared since (160 at 0), the sight is evaluated again first, with the
-// station and reflector height in force now. A sight that failed
-// answers its own code; one without a distance of its own, or no distance
-// at all to be had, fails with TMC_DIST_ERROR (and that becomes the
-// measurement's code). Either leaves status 160 at 0 and no distance,
-// target or earlier horizontal distance behind: success always comes with
-// a slope distance.
+// A distance measurement of the sight posted last, its return code. It
+// measures that sight's distance now, with what is in force now: the prism
+// constant (58), the offsets while 168 is 1 (only this distance's values
+// carry the turn to the offset point, Hz and V keep the telescope's), the
+// reflector and instrument heights, the station, the ppm and the circle as
+// it reads. A distance held before is never reused. A sight that failed
+// answers its own code; one without a distance of its own fails with
+// TMC_DIST_ERROR (and that becomes the measurement's code). Success sets
+// 160 to 1; a failure leaves it at 0 and no distance, target or earlier
+// horizontal distance behind.
 RcT BMM_MeasureDistance();
 // The onboard event loop took the posted measurement: the event wait stops
 // reporting it, while it stays pending and readable until a value is read.
 RcT BMM_AcknowledgeMeasurement();
-// The heights of the sight in force (33 and 83, as the pages read them and
-// as the last distance keeps them) again with the reflector height now in
+// The heights of the last distance (33 and 83, as the pages read them and
+// as the plain reads keep them) again with the reflector height now in
 // value 87: a program that changes the reflector height (remote height sets
 // 0 while it aims) sees and records the point it aims at.
 RcT BMM_ApplyReflectorHeight();
-// The distance was dropped (status 160 to 0): Hz and V (21, 22) read the
-// telescope's direction again, the turn to the offset point undone, so
-// that a record of angles only holds the sight aimed at.
-void BMM_UndoOffsetTurn();
 
 RcT BMM_StartTimer(std::int32_t i_intervalMs, std::uint8_t i_mode, std::uint8_t& o_id);
 RcT BMM_ReadTimer(std::uint8_t& o_id);

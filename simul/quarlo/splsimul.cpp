@@ -129,7 +129,6 @@ RcT SPL_SetStaValue(std::uint16_t i_id, std::int16_t i_value)
                                      SPL_SYS_TARGET_N, SPL_SYS_TARGET_H}) {
                 pPool->getEntry(id)->value = HUGE_VAL;
             }
-            BMM_UndoOffsetTurn();
         }
         break;
     default:

@@ -126,6 +126,7 @@ TEST_F(Instrument, TargetIsThePointTheRecordReducesTo)
         set(524, c.ppm524);
         set(538, c.k);
         measure(c.hz, c.v, true, c.sd, RC_OK);
+        ASSERT_EQ(dist(), RC_OK);
         const Reduced want = reduce(c.hz, c.v, c.sd, c.ppm523 + c.ppm524, c.k);
         EXPECT_NEAR(read(81), want.east, 1e-4) << c.hz;
         EXPECT_NEAR(read(82), want.north, 1e-4) << c.hz;
@@ -163,6 +164,7 @@ TEST_F(Instrument, ApplyingTheEdmSettingsWritesThePpmTheDialogsShow)
     // The next target is scaled by exactly that.
     station();
     measure(0.0, 100 * GON, true, 250.0, RC_OK);
+    ASSERT_EQ(dist(), RC_OK);
     EXPECT_NEAR(read(82) - 1200000.0, 250.0 * (1 + (shownAtmospheric + 12.0 - 400.0) * 1e-6), 1e-6);
 
     // Back to scale 1 and the standard atmosphere: 0 again.
@@ -191,6 +193,7 @@ TEST_F(Instrument, OffsetsMoveTheReportedPointToTheOffsetPoint)
         for (const double v : {95.0 * GON, 305.0 * GON}) {
             ASSERT_EQ(SPL_SetStaValue(168, 1), RC_OK);
             measure(hz, v, true, 120.0, RC_OK);
+            ASSERT_EQ(dist(), RC_OK);
             const double face = v > PI ? PI : 0.0;
             const double az = hz + face;
             const double hd = std::sin(95.0 * GON) * 120.0;
@@ -207,6 +210,7 @@ TEST_F(Instrument, OffsetsMoveTheReportedPointToTheOffsetPoint)
             // Switched off: the measured point again.
             ASSERT_EQ(SPL_SetStaValue(168, 0), RC_OK);
             measure(hz, v, true, 120.0, RC_OK);
+            ASSERT_EQ(dist(), RC_OK);
             EXPECT_NEAR(read(32), hd, tolerance);
         }
     }

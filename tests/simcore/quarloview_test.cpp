@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <random>
 #include <set>
 #include <string>
 
 #include "host_fixture.h"
+#include "quarlo/bmmsimul.h"
 #include "quarlo/quarlodoc.h"
 #include "quarlo/quarloview.h"
 #include "quarlo/splsimul.h"
@@ -180,6 +182,61 @@ TEST_F(ViewTest, KeysPostTheirInstrumentCodesWhetherOrNotTheSimulatorRuns)
     EXPECT_TRUE(m_pView->clickKey(1049)); // "&0"
     EXPECT_FALSE(m_pView->clickKey(CQuarloView::IDC_START));
     EXPECT_EQ(queuedKeys(), (std::vector<std::uint16_t>{8, 60, 64, 1}));
+}
+
+// In the window the instrument's inputs are not refused while it is
+// stopped: a key, an RS232 line and a sight given then wait in the core and
+// reach the onboard software at the next Start, in the order they came.
+TEST_F(ViewTest, WhatIsGivenWhileStoppedReachesTheInstrumentAtTheNextStart)
+{
+    std::mutex lock;
+    std::vector<std::string> seen;
+    TheoSimSetRootRun([&] {
+        for (;;) {
+            std::uint16_t key = BMM_SOURCE_WANTED, serial = BMM_SOURCE_WANTED, cmd = BMM_SOURCE_NOT_WANTED,
+                          reserved = BMM_SOURCE_NOT_WANTED, control = BMM_SOURCE_WANTED,
+                          measurement = BMM_SOURCE_WANTED, timer = BMM_SOURCE_NOT_WANTED;
+            if (BMM_WaitForEvents(-1, false, key, serial, cmd, reserved, control, measurement, timer) != RC_OK) {
+                continue;
+            }
+            std::lock_guard<std::mutex> guard(lock);
+            if (control == BMM_SOURCE_READY) {
+                std::uint16_t value = 0;
+                BMM_ReadControl(value);
+                if (value == CSimulatorCore::CONTROL_STOP) {
+                    return 0;
+                }
+            }
+            for (std::uint16_t code = 0; key == BMM_SOURCE_READY && BMM_ReadKey(0, code) == RC_OK;) {
+                seen.push_back("key " + std::to_string(code));
+            }
+            for (char line[64] = {}; serial == BMM_SOURCE_READY && BMM_ReadSerialString(line, sizeof line) == RC_OK;) {
+                seen.push_back(std::string("serial ") + line);
+            }
+            if (measurement == BMM_SOURCE_READY) {
+                double display = 0.0, hz = 0.0;
+                SPL_GetSysValue(21, 22, display, hz);
+                seen.push_back("sight " + std::to_string(hz));
+            }
+        }
+    });
+    ASSERT_EQ(m_pView->startSimulator(), 0);
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    ASSERT_EQ(m_pView->stopSimulator(), 0);
+
+    ASSERT_TRUE(m_pView->clickKey(1046)); // "&7"
+    ASSERT_TRUE(m_pCore->post(std::make_unique<CSerialRecord>("JOB/CONF/LIST")));
+    ASSERT_TRUE(m_pCore->post(std::make_unique<CMeasRecord>(0.5, 1.5, true, 10.0, 0)));
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        EXPECT_TRUE(seen.empty());
+    }
+    ASSERT_EQ(m_pView->startSimulator(), 0);
+    ASSERT_TRUE(m_pCore->waitUntilIdle());
+    // Stopped before the loop's records go out of scope.
+    ASSERT_EQ(m_pView->stopSimulator(), 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"key 8", "serial JOB/CONF/LIST", "sight 0.500000"}));
 }
 
 TEST_F(ViewTest, KeysAreFoundByTheirCaptionWithoutTheMnemonic)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "quarlo/bmmsimul.h"
 #include "quarlo/splsimul.h"
@@ -33,12 +34,27 @@ protected:
         waitForMeasurement();
     }
 
+    // Posts a sight and measures its distance, as DIST does.
+    void measureDistance(double i_hz, double i_v, double i_slope, RcT i_rc = RC_OK)
+    {
+        measure(i_hz, i_v, true, i_slope, i_rc);
+        ASSERT_EQ(BMM_MeasureDistance(), i_rc);
+    }
+
     void waitForMeasurement()
     {
         std::uint16_t key = BMM_SOURCE_NOT_WANTED, serial = key, cmd = key, reserved = key, control = key,
                       measurement = BMM_SOURCE_WANTED, timer = key;
         ASSERT_EQ(BMM_WaitForEvents(0, false, key, serial, cmd, reserved, control, measurement, timer), RC_OK);
         ASSERT_EQ(measurement, BMM_SOURCE_READY);
+    }
+
+    // What a plain read gives, as a record with a distance reads it.
+    double plain(std::uint16_t i_id)
+    {
+        double display = 0.0, value = 0.0;
+        SPL_GetSysValue(i_id, SPL_READ_MODE_PLAIN, display, value);
+        return value;
     }
 
     // The stored value and the code its read returns.
@@ -61,6 +77,7 @@ TEST_F(Theodolite, MeasurementBecomesAnglesDistancesAndTarget)
 {
     measure(50 * GON, 100 * GON, true, 100.0, TMC_NO_FULL_CORRECTION);
     EXPECT_TRUE(m_pCore->isMeasurementPending());
+    ASSERT_EQ(BMM_MeasureDistance(), TMC_NO_FULL_CORRECTION);
 
     EXPECT_EQ(read(31), std::make_pair(100.004, TMC_NO_FULL_CORRECTION));
     EXPECT_NEAR(read(32).first, 100.004, 1e-9);
@@ -75,7 +92,7 @@ TEST_F(Theodolite, MeasurementBecomesAnglesDistancesAndTarget)
     EXPECT_EQ(status(122), 0);
     EXPECT_EQ(read(21), std::make_pair(50 * GON, TMC_NO_FULL_CORRECTION));
     EXPECT_EQ(read(22), std::make_pair(100 * GON, TMC_NO_FULL_CORRECTION));
-    EXPECT_FALSE(m_pCore->isMeasurementPending());
+    EXPECT_FALSE(m_pCore->isMeasurementPending()) << "the distance measurement took it";
 }
 
 TEST_F(Theodolite, ReadingVAloneClearsThePendingMeasurement)
@@ -102,7 +119,7 @@ TEST_F(Theodolite, InvalidDistanceUnsetsDistancesAndTargetButWritesAnglesAndFace
 
 TEST_F(Theodolite, LevelSightDueNorthFromTheStation)
 {
-    measure(0.0, 1.570796326794895, true, 100.0, RC_OK);
+    measureDistance(0.0, 1.570796326794895, 100.0);
     EXPECT_NEAR(read(31).first, 100.004, 1e-12);
     EXPECT_NEAR(read(32).first, 100.004, 1e-9);
     EXPECT_NEAR(read(33).first, -0.1, 1e-9);
@@ -120,7 +137,7 @@ TEST_F(Theodolite, StationHeightsAndConstantEnterTheTarget)
     ASSERT_EQ(SPL_SetSysValue(88, 1.5, false), RC_OK);
     ASSERT_EQ(SPL_SetSysValue(58, 0.0, false), RC_OK);
     // 100 gon east, 50 gon above the horizon, 20 m.
-    measure(100 * GON, 50 * GON, true, 20.0, RC_OK);
+    measureDistance(100 * GON, 50 * GON, 20.0);
     const double dh = std::cos(50 * GON) * 20.0;
     // The record's horizontal distance: the distance's factor for its height.
     const double hd = std::sin(50 * GON) * 20.0 * (1.0 - dh / (dh + 12756000.0));
@@ -138,8 +155,7 @@ TEST_F(Theodolite, StationHeightsAndConstantEnterTheTarget)
 TEST_F(Theodolite, TurningWithoutADistanceKeepsTheMeasuredValues)
 {
     ASSERT_EQ(SPL_SetSysValue(58, 0.0, false), RC_OK);
-    ASSERT_EQ(SPL_SetStaValue(160, 1), RC_OK);
-    measure(100 * GON, 95 * GON, true, 25.0, RC_OK);
+    measureDistance(100 * GON, 95 * GON, 25.0);
     const double hd = std::sin(95 * GON) * 25.0;
     // HD is the record's, with the distance's factor for the height: a few
     // hundredths of a millimetre here.
@@ -167,28 +183,29 @@ TEST_F(Theodolite, TurningWithoutADistanceKeepsTheMeasuredValues)
     }
 }
 
-// While offsets are in force a sight with its distance reads as the sight
-// to the offset point. Once the distance is dropped nothing of that point
-// is left: Hz and V read the telescope again, so that a record of angles
-// only holds the sight aimed at, not the offset point's direction.
+// Only the distance measured under the offsets carries the turn to the offset
+// point: its values and the plain reads a record takes (Hz, V, SD to that
+// point), while the live Hz and V read the telescope all along. Once the
+// distance is dropped nothing of that point is left, and the offsets stay
+// for the next distance.
 TEST_F(Theodolite, DroppedDistanceTakesTheTurnToTheOffsetPointWithIt)
 {
     for (const auto& [id, offset] : {std::pair{570, 1.0}, std::pair{571, 2.0}, std::pair{572, 0.5}}) {
         ASSERT_EQ(SPL_SetSysValue(id, offset, false), RC_OK);
     }
     ASSERT_EQ(SPL_SetStaValue(168, 1), RC_OK);
-    ASSERT_EQ(SPL_SetStaValue(160, 1), RC_OK);
     for (const double v : {95 * GON, 305 * GON}) {
         SCOPED_TRACE(v);
         const double hz = v < PI ? 52 * GON : 252 * GON;
-        measure(hz, v, true, 100.0, RC_OK);
-        ASSERT_GT(std::fabs(read(21).first - hz), 1e-3) << "the offset point's direction";
-        ASSERT_GT(std::fabs(read(22).first - v), 1e-4);
-        ASSERT_EQ(SPL_SetStaValue(160, 0), RC_OK);
-        EXPECT_NEAR(read(21).first, hz, 1e-12);
+        measureDistance(hz, v, 100.0);
+        EXPECT_NEAR(read(21).first, hz, 1e-12) << "the page guides with the telescope";
         EXPECT_NEAR(read(22).first, v, 1e-12);
+        ASSERT_GT(std::fabs(plain(21) - hz), 1e-3) << "the record takes the offset point's direction";
+        ASSERT_GT(std::fabs(plain(22) - v), 1e-4);
+        ASSERT_EQ(SPL_SetStaValue(160, 0), RC_OK);
+        EXPECT_NEAR(plain(21), hz, 1e-12);
+        EXPECT_NEAR(plain(22), v, 1e-12);
         EXPECT_EQ(status(168), 1) << "the offsets stay for the next distance";
-        ASSERT_EQ(SPL_SetStaValue(160, 1), RC_OK);
     }
 }
 
@@ -295,18 +312,18 @@ TEST_F(Theodolite, SlopeDistanceCarriesTheConstantOfThePrismInForce)
     double display = 0.0, roundConstant = 0.0, miniConstant = 0.0;
     ASSERT_EQ(SPL_SetStaValue(130, 1), RC_OK);
     ASSERT_EQ(SPL_GetSysValue(58, 22, display, roundConstant), RC_OK);
-    measure(0.0, PI / 2, true, 100.0, RC_OK);
+    measureDistance(0.0, PI / 2, 100.0);
     EXPECT_NEAR(read(31).first, 100.0 + roundConstant, 1e-12);
     ASSERT_EQ(SPL_SetStaValue(130, 2), RC_OK);
     ASSERT_EQ(SPL_GetSysValue(58, 22, display, miniConstant), RC_OK);
-    measure(0.0, PI / 2, true, 100.0, RC_OK);
+    measureDistance(0.0, PI / 2, 100.0);
     EXPECT_NEAR(read(31).first, 100.0 + miniConstant, 1e-12);
     EXPECT_GT(std::fabs(miniConstant - roundConstant), 0.001) << "the mini prism differs from the round one";
 }
 
 TEST_F(Theodolite, SecondFaceTurnsTheDirectionByHalfACircle)
 {
-    measure(0.0, 4.71238898038469, true, 100.0, RC_OK);
+    measureDistance(0.0, 4.71238898038469, 100.0);
     EXPECT_EQ(status(170), 1);
     EXPECT_NEAR(read(81).first, 0.0, TARGET_TOLERANCE);
     EXPECT_NEAR(read(82).first, -100.004, TARGET_TOLERANCE);
@@ -337,7 +354,7 @@ TEST_F(Theodolite, ACircleSetInFaceIIReadsHalfACircleOnAndKeepsTheTarget)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "set in face " << c.oriFace + 1 << ", Hz " << c.postedHz / DEG << " deg");
         ASSERT_EQ(SPL_SetStaValue(121, c.oriFace), RC_OK);
-        measure(c.postedHz, c.v, true, 100.0, RC_OK);
+        measureDistance(c.postedHz, c.v, 100.0);
         const double hz = read(21).first;
         EXPECT_NEAR(hz, c.reads, 1e-12);
         EXPECT_GE(hz, 0.0);
@@ -356,7 +373,7 @@ TEST_F(Theodolite, ACircleSetInFaceIIReadsHalfACircleOnAndKeepsTheTarget)
 
 TEST_F(Theodolite, HzNearAFullCircleStaysAsItIs)
 {
-    measure(6.0, PI / 2, true, 100.0, RC_OK);
+    measureDistance(6.0, PI / 2, 100.0);
     EXPECT_NEAR(read(81).first, 100.004 * std::cos(PI / 2 - 6.0), TARGET_TOLERANCE);
     EXPECT_NEAR(read(82).first, 100.004 * std::sin(PI / 2 - 6.0), TARGET_TOLERANCE);
 }
@@ -375,7 +392,7 @@ TEST_F(Theodolite, HzPostedOutsideOneCircleIsKeptAsTheDirectionItPointsIn)
         ASSERT_EQ(SPL_SetStaValue(121, oriFace), RC_OK);
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "posted " << c.posted / DEG << " deg, circle set in face " << oriFace + 1);
-            measure(c.posted, PI / 2, true, 100.0, RC_OK);
+            measureDistance(c.posted, PI / 2, 100.0);
             const double hz = read(21).first;
             EXPECT_GE(hz, 0.0);
             EXPECT_LT(hz, 2 * PI);
@@ -390,18 +407,148 @@ TEST_F(Theodolite, HzPostedOutsideOneCircleIsKeptAsTheDirectionItPointsIn)
     }
     // A posted reading within the circle is written exactly as posted.
     ASSERT_EQ(SPL_SetStaValue(121, 0), RC_OK);
-    measure(6.0, 4.5, true, 100.0, RC_OK);
+    measureDistance(6.0, 4.5, 100.0);
     EXPECT_EQ(read(21).first, 6.0);
     EXPECT_EQ(read(22).first, 4.5);
+}
+
+// A posted sight is angles only until a distance measurement takes its
+// distance: Hz and V follow the telescope at once, while the distances and
+// the target stay those measured last (none after a cleared distance), in
+// every read, and the distance held stays held.
+TEST_F(Theodolite, APostedDistanceCountsOnlyOnceADistanceMeasurementTakesIt)
+{
+    ASSERT_EQ(SPL_SetSysValue(58, 0.0, false), RC_OK);
+    measureDistance(0.0, PI / 2, 50.0);
+    measure(100 * GON, PI / 2, true, 80.0, RC_OK);
+    EXPECT_EQ(read(21).first, 100 * GON);
+    EXPECT_EQ(read(22).first, PI / 2);
+    EXPECT_EQ(status(160), 1);
+    EXPECT_NEAR(read(31).first, 50.0, 1e-9);
+    EXPECT_NEAR(plain(31), 50.0, 1e-9);
+    EXPECT_NEAR(read(81).first, 0.0, TARGET_TOLERANCE) << "the point measured, due north";
+    EXPECT_NEAR(read(82).first, 50.0, TARGET_TOLERANCE);
+    EXPECT_NEAR(plain(21), 0.0, 1e-12) << "a record with the distance takes the direction it was measured in";
+
+    ASSERT_EQ(BMM_MeasureDistance(), RC_OK);
+    EXPECT_NEAR(read(31).first, 80.0, 1e-9);
+    EXPECT_NEAR(read(81).first, 80.0, TARGET_TOLERANCE) << "the new sight's point, due east";
+    EXPECT_NEAR(read(82).first, 0.0, TARGET_TOLERANCE);
+    EXPECT_NEAR(plain(21), 100 * GON, 1e-12);
+
+    // Nothing held: the sight brings nothing until it is measured.
+    ASSERT_EQ(SPL_SetStaValue(160, 0), RC_OK);
+    measure(200 * GON, PI / 2, true, 30.0, RC_OK);
+    for (std::uint16_t id : {31, 32, 33, 81, 82, 83}) {
+        EXPECT_TRUE(isUnset(read(id).first)) << id;
+        EXPECT_TRUE(isUnset(plain(id))) << id;
+    }
+    ASSERT_EQ(BMM_MeasureDistance(), RC_OK);
+    EXPECT_NEAR(read(82).first, -30.0, TARGET_TOLERANCE);
+}
+
+// The distance is reduced when it is measured, with what is in force then:
+// whatever the surveyor changed between aiming and DIST goes into it, and
+// nothing of it into the values held until then.
+TEST_F(Theodolite, ADistanceIsReducedWithWhatIsInForceWhenItIsMeasured)
+{
+    // Level, due north, 100 m: SD 100.004 with the start prism, the point at
+    // N 100.004 and H 1.4 - 1.5 from the station at 0, 0, 0.
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        double slope, east, north, height;
+    } cases[] = {
+        {"nothing changed", [] {}, 100.004, 0.0, 100.004, -0.1},
+        {"another prism (34.4 mm)", [] { SPL_SetStaValue(130, 3); }, 100.0344, 0.0, 100.0344, -0.1},
+        {"the user's constant", [] { SPL_SetSysValue(58, -0.0175, false); }, 99.9825, 0.0, 99.9825, -0.1},
+        {"the reflector height", [] { SPL_SetSysValue(87, 2.0, false); }, 100.004, 0.0, 100.004, -0.6},
+        {"the instrument height", [] { SPL_SetSysValue(88, 1.7, false); }, 100.004, 0.0, 100.004, 0.2},
+        {"the station",
+         [] {
+             SPL_SetSysValue(84, 10.0, false);
+             SPL_SetSysValue(85, 20.0, false);
+             SPL_SetSysValue(86, 30.0, false);
+         },
+         100.004, 10.0, 120.004, 29.9},
+        {"the ppm", [] { SPL_SetSysValue(523, 100.0, false); }, 100.004, 0.0, 100.004 * 1.0001, -0.1},
+        {"the circle set to 100 gon", [] { SPL_SetSysValue(21, 100 * GON, false); }, 100.004, 100.004, 0.0, -0.1},
+        {"offsets put in force",
+         [] {
+             SPL_SetValues570To572(1, 0.0, 2.0, 0.5);
+         },
+         std::hypot(102.004, 0.5), 0.0, 102.004, 0.4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        simtest::resetSimulatedOs();
+        ASSERT_EQ(SPL_SetSysValue(538, 1.0, false), RC_OK);
+        measureDistance(200 * GON, PI / 2, 10.0);
+        measure(0.0, PI / 2, true, 100.0, RC_OK);
+        c.change();
+        EXPECT_NEAR(read(82).first, -10.004, TARGET_TOLERANCE) << "held until the distance is measured";
+        ASSERT_EQ(BMM_MeasureDistance(), RC_OK);
+        EXPECT_NEAR(read(31).first, c.slope, 1e-9);
+        EXPECT_NEAR(read(81).first, c.east, TARGET_TOLERANCE);
+        EXPECT_NEAR(read(82).first, c.north, TARGET_TOLERANCE);
+        EXPECT_NEAR(read(83).first, c.height, TARGET_TOLERANCE);
+    }
+}
+
+// The continuous EDM modes (5 and 9) measure every sight's distance as it
+// comes; the others wait for a distance measurement.
+TEST_F(Theodolite, TheContinuousModesMeasureEverySightAsItComes)
+{
+    for (const std::int16_t mode : {0, 1, 5, 6, 7, 9, 10}) {
+        SCOPED_TRACE(mode);
+        simtest::resetSimulatedOs();
+        ASSERT_EQ(SPL_SetStaValue(161, mode), RC_OK);
+        measure(0.0, PI / 2, true, 100.0, RC_OK);
+        const bool bContinuous = mode == 5 || mode == 9;
+        EXPECT_EQ(!isUnset(read(31).first) && std::fabs(read(31).first - 100.004) < 1e-9, bContinuous);
+        EXPECT_EQ(std::fabs(read(82).first - 100.004) < TARGET_TOLERANCE, bContinuous);
+    }
+}
+
+// A distance measured again on the same sight is measured anew, never the
+// one held: offsets that ended since (the record that used "Next point"
+// offsets) leave the prism's point; offsets in force turn an angles-only
+// record nowhere and stay for the next distance.
+TEST_F(Theodolite, TheOffsetTurnBelongsOnlyToTheDistanceMeasuredUnderTheOffsets)
+{
+    ASSERT_EQ(SPL_SetValues570To572(1, 2.0, 1.0, 0.5), RC_OK);
+    measure(0.0, PI / 2, true, 100.0, RC_OK);
+    EXPECT_EQ(plain(21), 0.0) << "angles only: not turned";
+    EXPECT_EQ(plain(22), PI / 2);
+    EXPECT_EQ(status(168), 1);
+
+    ASSERT_EQ(BMM_MeasureDistance(), RC_OK);
+    EXPECT_EQ(read(21).first, 0.0) << "the page's Hz is the telescope's";
+    EXPECT_EQ(read(22).first, PI / 2);
+    EXPECT_NEAR(read(81).first, 2.0, TARGET_TOLERANCE);
+    EXPECT_NEAR(read(82).first, 101.004, TARGET_TOLERANCE);
+    EXPECT_NEAR(read(83).first, 0.4, TARGET_TOLERANCE);
+    EXPECT_NEAR(plain(21), std::atan2(2.0, 101.004), 1e-12) << "the record's Hz to the offset point";
+    EXPECT_NEAR(plain(31), std::sqrt(2.0 * 2.0 + 101.004 * 101.004 + 0.5 * 0.5), 1e-9);
+
+    ASSERT_EQ(SPL_SetStaValue(168, 0), RC_OK);
+    ASSERT_EQ(BMM_MeasureDistance(), RC_OK);
+    EXPECT_NEAR(read(81).first, 0.0, TARGET_TOLERANCE);
+    EXPECT_NEAR(read(82).first, 100.004, TARGET_TOLERANCE);
+    EXPECT_NEAR(read(83).first, -0.1, TARGET_TOLERANCE);
+    EXPECT_EQ(plain(21), 0.0);
+    EXPECT_NEAR(plain(31), 100.004, 1e-9);
 }
 
 TEST_F(Theodolite, ModelRunsAgainOnEveryWaitUntilTheMeasurementIsRead)
 {
     measure(0.0, PI / 2, true, 100.0, RC_OK);
     // A program moves the station between two waits: the next wait
-    // evaluates the same measurement from the new station.
+    // evaluates the same measurement, and its distance measured then
+    // starts from the new station.
     ASSERT_EQ(SPL_SetSysValue(84, 50.0, false), RC_OK);
     waitForMeasurement();
+    ASSERT_EQ(BMM_MeasureDistance(), RC_OK);
     EXPECT_NEAR(read(81).first, 50.0, TARGET_TOLERANCE);
 }
 
