@@ -19,11 +19,12 @@ source "$(dirname "$0")/pomu_setups.sh"
 mapfile -t t1 < <(target $ID1 $E1 $N1 $H1; all $E1 $N1 $H1)
 mapfile -t t2 < <(target $ID2 $E2 $N2 $H2; all $E2 $N2 $H2)
 read -r hz3 v3 sd3 <<< "$(sight $E3 $N3 $H3)"
-# The third: a distance 0.4 mrad beside the target, the telescope turned
+# The third: a distance 0.4 mrad beside the target measured with DIST (on
+# the bar's second level), the telescope turned
 # onto it with angles only, REC; its page (the last distance) before and
 # after.
 mapfile -t t3 < <(target $ID3 $E3 $N3 $H3)
-t3+=("sys short 160 1" "measure $(awk -v h=$hz3 'BEGIN { printf "%.12f", h - 0.0004 }') $v3 $sd3 1 0 rad"
+t3+=("measure $(awk -v h=$hz3 'BEGIN { printf "%.12f", h - 0.0004 }') $v3 $sd3 1 0 rad" "key F4 F2" "run 800" "key F4 F4"
     "measure $hz3 $v3 0 0 0 rad" "key PAGE" widgets "key F2" "run 800" widgets "key PAGE")
 
 # The data manager's newest record of each id, stepped back to the
