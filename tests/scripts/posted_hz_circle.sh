@@ -11,7 +11,7 @@ ES=2512500.000 NS=5634700.000
 for c in "370 10 10°00'00\"" "-10 350 350°00'00\"" "1000 280 280°00'00\""; do
     read -r posted kept shown <<< "$c"
     out=$(printf '%s\n' "package $package" "sys short 30 1" start "sys double 84 $ES" "sys double 85 $NS" \
-        "sys double 58 0" "key 1" "measure $posted 90 100 1 0 deg" "run 300" widgets "sys double 21" \
+        "sys double 58 0" "key 1" "measure $posted 90 100 1 0 deg" "key F2" "run 300" widgets "sys double 21" \
         "sys double 81" "sys double 82" | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$')
     page=$(sed -n 's/^329 angle [0-9 ]*"\(.*\)"$/\1/p' <<< "$out" | sed 's/^ *//')
     check "Hz $posted deg: the page shows $shown ($page)" test "$page" = "$shown"
