@@ -16,7 +16,7 @@ knownStationSetup() {
         "serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')")
     setup=("package $package" start "sys short 76 0" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}"
         "key 2 F1 F3" "key 1 ENTER" "run 300" "key F1 ENTER" "run 300" "key 1 . 5 5 0 ENTER" "run 300" "key F2"
-        "run 800" "key F4 F1 F1" "key 2 ENTER" "run 300" "measure $(observe $E2 $N2 $H2)" "key F3 F2" "run 800"
+        "run 800" "key F4 F1 F1" "key 2 ENTER" "run 300" "measure $(observe $E2 $N2 $H2)" "key F2" "run 300" "key F3 F2" "run 800"
         "key ESC ESC")
 }
 
