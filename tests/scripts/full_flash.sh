@@ -105,7 +105,8 @@ beeps_on="sys short 30 1"
 
 full_case "MEAS: DIST and REC show the box" 'MeasRecC 300 6040|MeasRecC 300|' \
     "key 1" "measure 10 90 10 1 0 deg" "key F2 F3" stack "key F1" stack
-full_case "set station: set, then the box for its record" 'SetStationApplC 3090 6040|TacApplC 2400|' \
+full_case "set station: the box for its record over the height page, which stays" \
+    'SetStationApplC 3020 6040|SetStationApplC 3020|' \
     "key 2 F1 F3" "key 1" "${enter[@]}" "key F1" "${enter[@]}" "key 1 . 5 5 0" "${enter[@]}" "key F2" "run 800" \
     stack "key F1" stack
 full_case "orientation: REC shows the box, asks for no next point and stays" \
