@@ -440,19 +440,25 @@ void SetStationApplC::addCodeRecords(CommitRecordsS& io_records) const
     io_records.m_bCode = true;
 }
 
-bool SetStationApplC::commitFits() const
+bool SetStationApplC::commitFits()
 {
-    CommitRecordsS records;
-    RecordingPlanC plan;
-    makeCommitRecords(records, plan);
-    return refuseUnlessFits(plan);
+    // Made once: the commit stores what was checked, and a code record the
+    // search for shared attributes cannot read is reported once.
+    m_pCommit = std::make_unique<CommitRecordsS>();
+    m_pCommitPlan = std::make_unique<RecordingPlanC>();
+    makeCommitRecords(*m_pCommit, *m_pCommitPlan);
+    return refuseUnlessFits(*m_pCommitPlan);
 }
 
 bool SetStationApplC::commit()
 {
-    CommitRecordsS records;
-    RecordingPlanC plan;
-    makeCommitRecords(records, plan);
+    if (m_pCommit == nullptr || m_pCommitPlan == nullptr) {
+        m_pCommit = std::make_unique<CommitRecordsS>();
+        m_pCommitPlan = std::make_unique<RecordingPlanC>();
+        makeCommitRecords(*m_pCommit, *m_pCommitPlan);
+    }
+    CommitRecordsS& records = *m_pCommit;
+    const RecordingPlanC& plan = *m_pCommitPlan;
     const bool bStored = WholeRecordingC::run(plan, [&records] {
         if (records.m_bAttributes) {
             if (!records.m_attributes.store() || !records.m_attributes.getRecId().isValid()) {

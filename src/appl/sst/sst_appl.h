@@ -11,8 +11,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "appl/com/com_dlgdisp.h"
+#include "appl/com/com_rec.h"
 #include "appl/hgt/hgt_appl.h"
 #include "appl/pse/ptsrchres.h"
 #include "appl/sst/sst_dlg.h"
@@ -79,7 +81,7 @@ private:
     void addCodeRecords(CommitRecordsS& io_records) const;
     // The job takes the commit's records: the confirmation is shown only
     // then. Refused: box 6040.
-    bool commitFits() const;
+    bool commitFits();
     // The records, then, once all of them went in, the station values put in
     // force; false (nothing in force, box 6040) when the job refused them.
     bool commit();
@@ -106,6 +108,9 @@ private:
     // The station being set, as a height transfer from the height dialog
     // works with it and hands it back.
     HgtStationSetupS m_heightTransfer;
+    // The commit's records and their plan as the last check made them.
+    std::unique_ptr<CommitRecordsS> m_pCommit;
+    std::unique_ptr<RecordingPlanC> m_pCommitPlan;
 };
 
 static_assert(fitsApplPool<SetStationApplC>());
