@@ -169,6 +169,14 @@ bool HgtDataC::writeTarget(std::uint16_t i_index, char i_applId, char i_subApplI
     return storeRecord(record, i_applId, i_subApplId, o_pRecId);
 }
 
+void HgtDataC::planTarget(std::uint16_t i_index, RecordingPlanC& io_plan) const
+{
+    const AppCoordPointC& point = m_targMeas[i_index < NUM_TARGETS ? i_index : 0].getPoint();
+    FSHgtPointC record;
+    fillKnownPoint(record, point, m_procResult.getStationId());
+    io_plan.addRecord(record);
+}
+
 bool HgtDataC::storeResults(FSStationC* i_pStation)
 {
     const char* const pcJob = SysTextS(SYS_CURRENT_JOB).m_sz;

@@ -18,6 +18,7 @@
 #include "lib_mmi/wstring.h"
 
 class FSRecordC;
+class RecordingPlanC;
 class FSStationC;
 
 // The station that set station is setting up, handed to a height transfer
@@ -78,6 +79,8 @@ public:
     // station's station record, are found to belong to that station.
     char subApplId() const;
     bool writeTarget(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
+    // The record writeTarget would store, into a recording's plan.
+    void planTarget(std::uint16_t i_index, RecordingPlanC& io_plan) const;
     // The result and a residual per counted target, with '{' and
     // subApplId(), and with i_pStation the station record after them: one
     // recording, whole or not at all (refused: box 6040, false).
