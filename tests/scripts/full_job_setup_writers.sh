@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Set-up writers into a job with no room for their recording. On a flash of
+# Set-up writers into a job with no room, or room for part, of their
+# recording. On a flash of
 # five sectors: JOB1, job 2 and a spare job 3 (the spare job holds the last
 # free block); job 2 filled with points until a point is refused. Each case
 # walks one writer into the full job, checks the refusal leaves the job and
@@ -83,7 +84,7 @@ station_page)
     # back to the first before leaving.
     refuse=("${page[@]}" "key F1" "run 300" stack "key ESC" "run 300" "key F4" "key ESC ESC")
     store=("${page[@]}" "key ESC ESC")
-    room=0 typed=$STATION hi=1.65
+    room=0 typed=$STATION hi=1.65 records=1
     ;;
 sst_code_part)
     # Stake-out's page takes KERB (FNC 7); its start dialog's STN sets the
@@ -93,7 +94,8 @@ sst_code_part)
         "key $(keys $HI) ENTER" "run 300" "key F2" "run 800" stack)
     refuse=("${walk[@]}" "key F1" "run 300" stack "sys string 41" "key ESC ESC ESC" "run 300" "key ESC ESC")
     store=("${walk[@]}" "key ESC ESC")
-    room=1 typed=$KNOWN hi=1.65
+    # The code's attributes, the code and the station.
+    room=1 typed=$KNOWN hi=1.65 records=3
     ;;
 *) echo "unknown case $case" >&2; exit 2 ;;
 esac
@@ -152,6 +154,8 @@ sst_code_part)
     ;;
 esac
 check "the station once in job 2's text" test "$(stationRows "$after")" = 1
-check "job 2's count grew by the station" test "$(conf "$after" | grep '^serial> 2,')" != "$(conf "$before" | grep '^serial> 2,')"
+count() { conf "$1" | grep -m1 '^serial> 2,' | sed 's/.*,//'; }
+check "job 2's count grew by the recording, $records records ($(count "$before") -> $(count "$after"))" \
+    test "$(count "$after")" = $(($(count "$before") + records))
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $((failures > 0))
