@@ -1197,7 +1197,14 @@ TEST_F(SorManualTest, TheRunTakesTheBackSightsIdOnlyWhileTheJobHoldsNoPointThere
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        FSJobInfoC job;
+        job.setJobName(JOB);
+        ASSERT_TRUE(job.store());
+        ASSERT_EQ(RC_OK, SPL_SetSysString(72, "BS1"));
+        ASSERT_EQ(RC_OK, SPL_SetSysString(73, "PEG"));
+        s_exitCodes.clear();
         for (const char* const pcHeld : c.held) {
             storeFixedPoint(pcHeld, 5.0, 5.0);
         }
@@ -1233,9 +1240,7 @@ TEST_F(SorManualTest, TheRunTakesTheBackSightsIdOnlyWhileTheJobHoldsNoPointThere
         ASSERT_EQ(RC_OK, SPL_GetSysString(73, text));
         EXPECT_STREQ(c.code, text);
         press(OS_KEY_ESC);
-        TearDown();
     }
-    SetUp();
 }
 
 // SET or HZ=0 the job cannot take whole: box 6040, not one record of the
