@@ -347,6 +347,14 @@ TEST(TopconSetoutAngle, OnlyDegreesMinutesAndSecondsPass)
 
 TEST_F(TopconSetout, ADirectionGivenBeforeOpeningSetsHzOnlyWhenItIsAnAngle)
 {
+    // The direction is recorded as a run: the job takes it.
+    FSStorageC::shutDown();
+    FSStorageC::startUp();
+    FSJobInfoC job;
+    job.setJobName("T");
+    ASSERT_TRUE(job.setFileTag(FSItemC::MEASUREMENT));
+    ASSERT_TRUE(job.store());
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, "T"));
     for (const auto& [direction, expected] : {std::pair{123.4530, 123.4530}, std::pair{10.5999, 0.0}}) {
         setValue(21, 0.0);
         setTemp(24, direction);
@@ -590,8 +598,9 @@ TEST_F(TopconSetout, TheDirectionIsRecordedAsARunUnderAFreeId)
         double hz = 0.0;
         ASSERT_EQ(RC_OK, olmetGetSysDouble(21, 22, &display, &hz));
         EXPECT_NEAR(123.4530, display, 1e-6);
-        ASSERT_EQ(RC_OK, olmetGetSysDouble(426, 22, &display, &hz));
-        EXPECT_NEAR(123.4530, display, 1e-6);
+        double orientation = 0.0;
+        ASSERT_EQ(RC_OK, olmetGetSysDouble(426, 22, &display, &orientation));
+        EXPECT_NEAR(hz, orientation, 1e-12) << "the orientation is the circle set";
         if (destination != 0) {
             continue;
         }
