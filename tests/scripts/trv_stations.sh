@@ -90,7 +90,7 @@ setUpOn() { # station, back sight, face
 }
 # Out of the traverse: from its menu to the start dialog, then ESC, the exit
 # question answered YES.
-leave() { printf '%s\n' "key ESC" "key ESC" "run 300" stack; }
+leave() { printf '%s\n' "key ESC" "key ESC" "key F1" "run 300" stack; }
 
 # Back into the traverse from the programs menu it left to, its last
 # traverse taken over unchanged in the settings.
