@@ -70,13 +70,16 @@ bool recordCircleInForce(char i_applId)
     fillCircleRun(run, target, sight, result);
 
     RecordingPlanC plan;
-    plan.setInJob();
     plan.addStation(i_applId, 0);
+    // The station goes in as a record of its own, not as the job's header:
+    // a format sends it on its line like any station a program set.
+    const bool bStation = !plan.lengths().empty();
+    plan.setInJob();
     plan.addRecord(target);
     plan.addRecord(sight);
     plan.addRecord(result);
     return WholeRecordingC::run(plan, [&] {
-        FSAddressC station;
-        return ensureStationRecord(i_applId, 0, station) && target.store() && sight.store() && result.store();
+        return (!bStation || writeStationRecord(i_applId, 0, false)) && target.store() && sight.store() &&
+               result.store();
     });
 }

@@ -27,8 +27,8 @@ struct CircleRunS {
 void fillCircleRun(const CircleRunS& i_run, FSOriTargetC& o_target, FSMeasurementC& o_sight,
                    FSOrientationResultC& o_result);
 
-// Records the circle in force as that run under 72, the station record
-// first when the job's last one is not the station in force. The records go
+// Records the circle in force as that run under 72, a station record of
+// the station in force first when the job's last one is another. The records go
 // into the job whatever the record destination; whole or not at all (box
 // 6040, nothing stored). Nothing is set: the circle stays in force either
 // way.
