@@ -228,3 +228,29 @@ std::vector<FSAddressC> orientationRunSights(const FSAddressC& i_result)
     }
     return sights;
 }
+
+bool isLiveRunSight(const FSAddressC& i_measurement)
+{
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    const char* const pFileName =
+        pFBM != nullptr && i_measurement.isValid() ? pFBM->getFileName(i_measurement) : nullptr;
+    if (pFileName == nullptr) {
+        return false;
+    }
+    const FSFileIndexC& index = FSFileIndexC::shared(pFileName, FSItemC::MEASUREMENT);
+    const int sight = index.ordinalOf(i_measurement);
+    if (sight < 0) {
+        return false;
+    }
+    // A run's sights stand before its result.
+    for (const int result : index.ofType(FSItemC::FS_ORIENTATION_RESULT)) {
+        if (result <= sight || FSFileIndexC::isDeleted(index.address(result))) {
+            continue;
+        }
+        const std::vector<int> run = orientationRunOrdinals(index, result);
+        if (std::find(run.begin(), run.end(), sight) != run.end()) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -30,6 +30,11 @@
 // record of a job.
 std::vector<FSAddressC> orientationRunSights(const FSAddressC& i_result);
 
+// The measurement at the address is a sight of the run of an orientation
+// result that is not deleted: while that orientation stands, a PC reduces
+// the points after it on its run.
+bool isLiveRunSight(const FSAddressC& i_measurement);
+
 // The same on the job's index: the ordinals of the run's sights, ascending,
 // for the result at the ordinal.
 std::vector<int> orientationRunOrdinals(const FSFileIndexC& i_index, int i_result);

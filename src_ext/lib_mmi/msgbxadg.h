@@ -8,7 +8,8 @@
 // the application do not see them, and the commands answered inside the box
 // are dropped, not executed. Two events close the box with 0 and go back to
 // the main loop, to be served there as if no box had been up: a switch-off,
-// and a serial line that is a request of the command language.
+// and a serial line that is a request of the command language. A box that a
+// program put on its own stack closes on a request the same way.
 #pragma once
 
 #include <cstddef>

@@ -70,6 +70,12 @@ public:
     IdxT getNextIdx() const;
     IdxT getPrevIdx() const;
     static IdxT getMaxEntries() { return MAX_ENTRIES; }
+    // Whether the list chooses a measuring setting (an EDM mode, a prism),
+    // so that an arrow step ends the distance measured for the old choice.
+    // A list that chooses something else (a code, how offsets are kept)
+    // says false and leaves a distance measured standing.
+    void setMeasuringChoice(bool i_bMeasuring) { m_bMeasuringChoice = i_bMeasuring; }
+    bool isMeasuringChoice() const { return m_bMeasuringChoice; }
 
     static bool validIdx(IdxT i_idx) { return i_idx != INVALID_IDX && i_idx < MAX_ENTRIES; }
 
@@ -87,7 +93,7 @@ private:
     // and committed; a cleared current entry hands over to a neighbour.
     void entryChanged(IdxT i_idx);
     // An arrow step: select, let the OS drop what was measured for the old
-    // choice, and answer the entry's command (a NopCmdC when it has none).
+    // choice (a measuring choice only), and answer the entry's command (a NopCmdC when it has none).
     void stepTo(IdxT i_idx, CommandC*& io_rpCmd);
     CommandC* currentCommand() const;
     // A copy of the current entry's command sent by this list; none when
@@ -99,4 +105,5 @@ private:
     WStringC m_currStr;
     IdxT m_idx;
     IdxT m_oldIdx;
+    bool m_bMeasuringChoice = true;
 };

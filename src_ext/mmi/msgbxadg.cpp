@@ -294,11 +294,24 @@ void MsgBoxAdgC::handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd)
     }
 }
 
-void MsgBoxAdgC::handleSerialIOEvt(SerialIOEvtC* /*i_pEvt*/, CommandC*& io_rpCmd)
+// Here the box lies on a program's stack and the main loop brought the line:
+// a request closes it as its time-out does and goes back to the main loop,
+// which serves it once the program took the close; the main loop drops the
+// event it holds, so a copy is queued.
+void MsgBoxAdgC::handleSerialIOEvt(SerialIOEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
-    if (io_rpCmd == nullptr) {
-        closeWith(RESULT_OTHER, io_rpCmd);
+    if (io_rpCmd != nullptr) {
+        return;
+    }
+    closeWith(RESULT_OTHER, io_rpCmd);
+    if (s_pfnIsRequest == nullptr || !s_pfnIsRequest(i_pEvt->getMessage())) {
         plat::debugOut("\n Serial Output Normal ACK [@W127]\n");
+        return;
+    }
+    EventQueueC* const pQueue = MmiC::getEventQueue();
+    SerialIOEvtC* const pAgain = new SerialIOEvtC(i_pEvt->getMessage());
+    if (!QUARLO_ASSERT(pQueue != nullptr && pQueue->put(pAgain))) {
+        delete pAgain;
     }
 }
 

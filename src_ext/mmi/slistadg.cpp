@@ -269,7 +269,9 @@ void SelectionListAdgC::stepTo(IdxT i_idx, CommandC*& io_rpCmd)
         io_rpCmd = new NopCmdC(CommandC::ID_UNKNOWN);
         return;
     }
-    olmetDoMeasure(MEAS_PROGRAM_CHOICE_CHANGED, MEAS_MODE_CHOICE_CHANGED);
+    if (m_bMeasuringChoice) {
+        olmetDoMeasure(MEAS_PROGRAM_CHOICE_CHANGED, MEAS_MODE_CHOICE_CHANGED);
+    }
     io_rpCmd = currentCommand() != nullptr ? cloneCurrentCommand() : new NopCmdC(CommandC::ID_UNKNOWN);
     m_oldIdx = m_idx;
 }

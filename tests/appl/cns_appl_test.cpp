@@ -14,6 +14,7 @@
 #include "appl/cns/cns_glob.h"
 #include "appl/cns/cns_msg.h"
 #include "appl/com/com_curjob.h"
+#include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_zeroset.h"
@@ -558,6 +559,39 @@ TEST_F(CnsTest, GivenPointsAreCheckedAndLeavingFromTheLayoutPutsTheInstrumentBac
     EXPECT_EQ(orientations + 1, applIdsOf(FSItemC::FS_ORIENTATION_RESULT).size());
 }
 
+// Leaving a line of two job points after a sight elsewhere: the back sight
+// the instrument names is the end point, and its orientation is that
+// point's bearing from the station left in force, in the instrument and in
+// the record, whatever the telescope read last.
+TEST_F(CnsTest, LeavingALineOfJobPointsOrientsOnTheEndPointsBearing)
+{
+    measureKnownLine();
+    press(OS_KEY_F2);
+    ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+    postMeasurement(2.1, M_PI / 2, true, 7.0, 0);
+    settle();
+    press(SimTest::OS_KEY_ESC);
+    ASSERT_EQ(CnsMsg9700C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    ASSERT_EQ(nullptr, appl());
+    const double east = boxtest::sysValue(84);
+    const double north = boxtest::sysValue(85);
+    const double bearing = std::fmod(std::atan2(1010.0 - east, 2000.0 - north) + 2.0 * M_PI, 2.0 * M_PI);
+    EXPECT_NEAR(bearing, boxtest::sysValue(426), 2e-5);
+    EXPECT_GT(std::fabs(boxtest::sysValue(21) - bearing), 0.01) << "the reading is the sight's, not the bearing";
+    double e = 0.0, n = 0.0, h = 0.0;
+    getSystemCoordinates(&e, &n, &h);
+    EXPECT_NEAR(1010.0, e, 1e-6) << "the back sight where the job has it";
+    EXPECT_NEAR(2000.0, n, 1e-6);
+    FSJobItemIteratorC items;
+    items.init(JOB);
+    items.start(true);
+    ASSERT_EQ(FSItemC::FS_ORIENTATION_RESULT, FSItemC::getItemType(items.current()));
+    FSOrientationResultC orientation;
+    ASSERT_TRUE(orientation.restore(items.current()));
+    EXPECT_NEAR(bearing, orientation.getValue1(), 2e-5);
+}
+
 TEST_F(CnsTest, MeasuringAgainFromThePlausibilityCheckProposesNoIds)
 {
     measureKnownLine();
@@ -789,6 +823,7 @@ TEST_F(CnsTest, LinePointsKeepTheirIdsAndTheFirstAsBuiltPointTakesNeither)
         const char* givenEnd;
         const char* typedEnd; // typed into the end point's measuring dialog
         std::vector<std::string> ids; // start, end, first as-built
+        std::vector<const char*> held = {}; // fixed points the job holds besides
     };
     const CaseS cases[] = {
         {"new points", nullptr, nullptr, nullptr, {"P10", "P11", "P12"}},
@@ -797,10 +832,19 @@ TEST_F(CnsTest, LinePointsKeepTheirIdsAndTheFirstAsBuiltPointTakesNeither)
          {"7314085520417", "7314085520433", "7314085520434"}},
         {"job points, the end one below the start", "5500000000000004", "5500000000000003", nullptr,
          {"5500000000000004", "5500000000000003", "5500000000000005"}},
+        {"job points, the ids after them known points", "20", "21", nullptr, {"20", "21", "24"}, {"22", "23"}},
     };
     for (const CaseS& c : cases) {
         SCOPED_TRACE(c.name);
         freshJob();
+        for (const char* const pcHeld : c.held) {
+            FSFixedPointC point;
+            point.setJobName(JOB);
+            point.setPtId(pcHeld);
+            point.setEast(500.0);
+            point.setNorth(500.0);
+            ASSERT_TRUE(point.store());
+        }
         startNewLine();
         if (c.givenStart != nullptr) {
             giveLinePoint(c.givenStart, 1000.0, 2010.0, 100.0, true);

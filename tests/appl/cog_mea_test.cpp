@@ -464,7 +464,7 @@ TEST_F(COGOStakeoutTest, TwoSolutionsStakeTheChosenPoint)
     EXPECT_EQ("32.679 m", shownText(COGOStoDlgC::ADG_SHOWN_DIST));
 }
 
-TEST_F(COGOStakeoutTest, RecordWritesTheDifferencesOrNothingToTheInterface)
+TEST_F(COGOStakeoutTest, RecordWritesTheDifferencesIntoTheJobWhateverTheDestination)
 {
     stakeOut();
     event(0.0);
@@ -481,7 +481,9 @@ TEST_F(COGOStakeoutTest, RecordWritesTheDifferencesOrNothingToTheInterface)
     setStatus(76, 1);
     press(SimTest::OS_KEY_F2);
     recordedBoxCloses();
-    EXPECT_EQ(1u, jobRecordTypes().size()) << "nothing written to the interface";
+    ASSERT_EQ((std::vector<int>{FSItemC::FS_COGO_STAKEOUT, FSItemC::FS_COGO_STAKEOUT}), jobRecordTypes())
+        << "COGO keeps its result in the job while records go to the interface";
+    EXPECT_STREQ("7", newestRecord().getPtId());
     setStatus(76, 0);
 
     // Measure and record: the differences of the measured distance.
@@ -490,7 +492,7 @@ TEST_F(COGOStakeoutTest, RecordWritesTheDifferencesOrNothingToTheInterface)
     press(OS_KEY_F4); // back to the first level
     press(SimTest::OS_KEY_F1); // measure and record
     recordedBoxCloses();
-    ASSERT_EQ(2u, jobRecordTypes().size());
+    ASSERT_EQ(3u, jobRecordTypes().size());
     record = newestRecord();
     EXPECT_LT(record.getValue3(), 1.5) << "a difference, not the point's distance";
 

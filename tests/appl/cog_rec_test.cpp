@@ -1,5 +1,5 @@
 // The COGO tasks written into a job on the simulated flash: the input and
-// result records with their common header, nothing at all with the
+// result records with their common header, the same into the job with the
 // interface as record destination, the storage error, and the fixed points
 // the existence check finds.
 #include <gtest/gtest.h>
@@ -174,7 +174,7 @@ TEST_F(COGORecordTest, EachInputRecordHoldsItsTaskData)
     EXPECT_EQ(12.5, extension.getValue1());
 }
 
-TEST_F(COGORecordTest, InterfaceDestinationWritesNothingAndSucceeds)
+TEST_F(COGORecordTest, InterfaceDestinationRecordsIntoTheJobAsTheJobDestinationDoes)
 {
     createJob("JOB1");
     boxtest::setStatus(76, 1);
@@ -185,7 +185,19 @@ TEST_F(COGORecordTest, InterfaceDestinationWritesNothingAndSucceeds)
     });
     EXPECT_EQ(1, s_result);
     EXPECT_EQ(PROGRAM_DLG, shownId()) << "nothing asked or shown";
-    EXPECT_EQ(1u, records("JOB1").size());
+    const std::vector<FSAddressC> stored = records("JOB1");
+    const std::vector<int> types = [&] {
+        std::vector<int> t;
+        for (std::size_t i = 1; i < stored.size(); ++i) {
+            t.push_back(FSItemC::getItemType(stored[i]));
+        }
+        return t;
+    }();
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_COGO_INVERSE, FSItemC::FS_COGO_TRAVERSE_IN, FSItemC::FS_COGO_BRG_BRG_IN,
+                                FSItemC::FS_COGO_BRG_DIST_IN, FSItemC::FS_COGO_DIST_DIST_IN,
+                                FSItemC::FS_COGO_LINE_LINE_IN, FSItemC::FS_COGO_DIST_OFFSET_IN,
+                                FSItemC::FS_COGO_SETPT_DIST_OFFSET_IN, FSItemC::FS_COGO_EXTENSION_IN}),
+              types);
 }
 
 TEST_F(COGORecordTest, RecordThatCannotBeStoredIsReported)
@@ -407,20 +419,31 @@ TEST_F(COGOStoreTest, DeclinedSecondSolutionDeletesNoPoint)
     EXPECT_EQ(1, fixedPoint("B").getEast());
 }
 
-TEST_F(COGOStoreTest, InterfaceDestinationAsksNothingForAnExistingPoint)
+TEST_F(COGOStoreTest, InterfaceDestinationAsksBeforeReplacingAnExistingPoint)
 {
-    storePoint("JOB1", "T7");
+    const FSAddressC old = storePoint("JOB1", "T7");
     boxtest::setStatus(76, 1);
     m_task.m_taskName = RStringC(148);
     m_task.m_resPtId1 = WStringC("T7");
-    m_task.m_resPtId2 = WStringC("T7");
-    record([](COGOTaskDataC& io_task) {
-        return io_task.storeComputedPoint() && io_task.storeComputedPoints() && io_task.recordDistanceOffset();
-    });
-    EXPECT_EQ(1, s_result);
-    EXPECT_EQ(PROGRAM_DLG, shownId());
+    m_task.m_dE2 = 9;
+    m_task.m_dN2 = 9;
+    record([](COGOTaskDataC& io_task) { return io_task.storeComputedPoint(); });
+    ASSERT_EQ(DamOverwritePtDlgC::DIALOG_ID, shownId()) << "the same question as into the job";
+    press(OS_KEY_F2);
+    EXPECT_EQ(0, s_result);
+    EXPECT_EQ(1, fixedPoint("T7").getEast()) << "declined: the old point stays";
     EXPECT_EQ(1u, records("JOB1").size());
-    EXPECT_EQ(1, fixedPoint("T7").getEast());
+
+    record([](COGOTaskDataC& io_task) { return io_task.storeComputedPoint(); });
+    ASSERT_EQ(DamOverwritePtDlgC::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(1, s_result);
+    EXPECT_EQ(9, fixedPoint("T7").getEast()) << "the computed point is in the job";
+    ASSERT_EQ(2u, records("JOB1").size()) << "with its result record";
+    EXPECT_EQ(FSItemC::FS_COGO_POINT_XY, FSItemC::getItemType(records("JOB1")[1]));
+    FSFixedPointC oldPoint;
+    ASSERT_TRUE(oldPoint.restore(old));
+    EXPECT_TRUE(oldPoint.isLogDeleted());
 }
 
 TEST_F(COGOStoreTest, PointThatCannotBeStoredGetsNoResultRecord)
@@ -521,8 +544,8 @@ TEST_F(COGOStoreTest, ReplacedPointStaysWhenAFullJobTakesNotItsSuccessor)
 // code is no longer pending (an empty code leaves the note). Of two
 // solutions the first is the next point.
 // A store that fails leaves the code pending; while records go to the
-// interface, where a computed point goes nowhere, the code is dropped; a
-// code taken in another program is left for that one.
+// interface the point and its code go into the job all the same; a code
+// taken in another program is left for that one.
 TEST_F(COGOStoreTest, ACodeTakenInCOGOGoesWithTheNextComputedPoint)
 {
     struct CaseS {
@@ -548,9 +571,11 @@ TEST_F(COGOStoreTest, ACodeTakenInCOGOGoesWithTheNextComputedPoint)
         {"an empty code: the note, the code used up", one, '}', 0, -1, note.c_str(), nullptr, false, ""},
         {"one point, no room", one, '}', 0, 0, nullptr, nullptr, true},
         {"two solutions, room for one", two, '}', 0, 1, nullptr, nullptr, true},
-        {"one point to the interface", one, '}', 1, -1, nullptr, nullptr, false},
-        {"two solutions to the interface", two, '}', 1, -1, nullptr, nullptr, false},
-        {"foot point to the interface", foot, '}', 1, -1, nullptr, nullptr, false},
+        {"one point to the interface", one, '}', 1, -1, "KERB", nullptr, false},
+        {"two solutions to the interface", two, '}', 1, -1, "KERB", note.c_str(), false},
+        {"foot point to the interface", foot, '}', 1, -1, "KERB", nullptr, false},
+        {"one point to the interface, no room", one, '}', 1, 0, nullptr, nullptr, true},
+        {"two solutions to the interface, room for one", two, '}', 1, 1, nullptr, nullptr, true},
     };
     CseDataC* const pCoding = getCodingData();
     ASSERT_NE(nullptr, pCoding);

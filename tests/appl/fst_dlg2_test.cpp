@@ -250,6 +250,35 @@ TEST_F(FstMeasureDlgTest, AFailedDistanceOnAllShowsItsErrorOnceAndKeepsNothing)
     }
 }
 
+// A target's first face the job cannot take whole (its known point and its
+// sight) is no face: box 6040 once, nothing recorded, the face and the new
+// target not counted, so that the next ALL measures it again without asking
+// whether to replace it; with room made it goes in whole.
+TEST_F(FstMeasureDlgTest, AFaceTheJobRefusesIsTakenBack)
+{
+    openOnNewTarget();
+    roomtest::leaveRoom(JOB, 0);
+    plat::resetAssertFailures();
+    const int before = roomtest::storedRecords(JOB);
+    measure(TARGETS[0].hz, TARGETS[0].v, TARGETS[0].slopeDist);
+    press(SK_ALL);
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(FstMeasureDlgC::DIALOG_ID, shownId()) << "one box";
+    EXPECT_EQ(before, roomtest::storedRecords(JOB)) << "not one record";
+    EXPECT_FALSE(data().m_targMeas[0].isFaceIMeasured());
+    EXPECT_EQ(0, data().m_numOfSelectedTargets);
+    EXPECT_TRUE(data().m_bNewTarget);
+    EXPECT_TRUE(data().m_bStoreTargetPoint);
+    EXPECT_EQ("1/    ", info());
+    roomtest::makeRoom();
+    press(SK_ALL);
+    EXPECT_EQ(FstMeasureDlgC::DIALOG_ID, shownId()) << "no question: the face was not measured";
+    EXPECT_EQ("1/I   ", info());
+    EXPECT_EQ(1, data().m_numOfSelectedTargets);
+    EXPECT_EQ(before + 2, roomtest::storedRecords(JOB)) << "the target point and its sight";
+}
+
 // REC on a sight that brought no angles is told as ALL tells it: no face
 // stored, the new target not counted, nothing recorded; the next sight with
 // angles is the target's first face.

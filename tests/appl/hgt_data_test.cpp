@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "appl/engine_fixture.h"
+#include "appl/com/com_rec.h"
+#include "appl/com/com_sysval.h"
 #include "appl/hgt/hgt_data.h"
 #include "appl/stnset/stnadj.h"
 #include "appl/targmeas_fixture.h"
 #include "fld/record_helpers.h"
+#include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -197,11 +200,32 @@ TEST_F(HgtData, WithoutAStationHeightTheChangeIsUnset)
     m_data.m_numOfSelectedTargets = 1;
     ASSERT_TRUE(m_data.computeHeight());
     setDouble(86, HUGE_VAL);
-    FSAddressC address;
-    ASSERT_TRUE(m_data.writeResult('{', 0, &address));
+    ASSERT_TRUE(m_data.storeResults());
     FSHgtResultC result;
-    ASSERT_TRUE(result.restore(address));
+    ASSERT_TRUE(result.restore(lastOfType(JOB, 62)));
     EXPECT_EQ(HUGE_VAL, result.getValue2());
+}
+
+TEST_F(HgtData, TheStationRecordGoesInRightAfterTheResiduals)
+{
+    m_data.m_targMeas[0].setPoint(point("T1", 1085.230, 2121.840, 302.510));
+    m_data.m_targMeas[0].setFaceI(face(0.260406407, 1.552246664, 148.71706));
+    m_data.m_numOfSelectedTargets = 1;
+    ASSERT_TRUE(m_data.computeHeight());
+    setDouble(86, HUGE_VAL);
+    FSStationC station;
+    m_data.fillStationRecord(station, 300.125, WStringC("S7"));
+    const std::size_t before = records().size();
+    ASSERT_TRUE(m_data.storeResults(&station));
+    const auto all = records();
+    ASSERT_EQ(before + 3, all.size());
+    EXPECT_EQ(62, all[before].first);
+    EXPECT_EQ(63, all[before + 1].first);
+    FSStationC stored;
+    ASSERT_TRUE(stored.restore(station.getRecId()));
+    EXPECT_STREQ("S7", stored.getPtId());
+    EXPECT_DOUBLE_EQ(300.125, stored.getHeight());
+    EXPECT_EQ(HUGE_VAL, readDoubleValue(86, READ_MODE_STORED, HUGE_VAL)) << "storing puts no height in force";
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "appl/stnset/stnmsg.h"
 #include "lib_fld/fs_fbook.h"
 #include "fill_fixture.h"
+#include "room_fixture.h"
+#include "lib_fld/fs_hgt.h"
 #include "hgt_fixture.h"
 
 namespace {
@@ -188,6 +190,34 @@ TEST_F(HgtDlgTest, ATargetThatCannotBeRecordedShowsTheBoxAndStays)
     press(OS_KEY_F1);
     EXPECT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
     EXPECT_TRUE(newTypes().empty());
+}
+
+// With room for the target's known-point row but not its sight, nothing of
+// the target goes in and it is not counted; with room made, the same sight
+// records the row and the sight together.
+TEST_F(HgtDlgTest, ATargetTheJobTakesOnlyInPartIsRefusedWholeAndStaysToBeRecorded)
+{
+    startProgram(0, HgtApplC::START_FROM_FUNCTION);
+    storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+    chooseFirstPoint();
+    const std::string job = text(913);
+    FSHgtPointC row;
+    row.setPtId("T1");
+    roomtest::leaveRoom(job.c_str(), row.storedLength() + FlashBlockC::ENTRY_SIZE + 8);
+    m_before = types().size();
+    recordFace(0.260406407, 1.552246664, 148.71706);
+    EXPECT_EQ(6040, shownId());
+    press(OS_KEY_F1);
+    ASSERT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    EXPECT_TRUE(newTypes().empty()) << "not even the known point's row";
+
+    roomtest::makeRoom();
+    recordFace(0.260406407, 1.552246664, 148.71706);
+    ASSERT_EQ(HgtResultDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("1", shownText(HgtResultDlgC::ADG_NUM_TARGETS)) << "counted once";
+    const std::vector<int> stored = newTypes();
+    EXPECT_EQ(1, std::count(stored.begin(), stored.end(), FSItemC::FS_MEASUREMENT));
+    EXPECT_EQ(1, std::count(stored.begin(), stored.end(), FSItemC::FS_HGT_TARGET));
 }
 
 TEST_F(HgtDlgTest, TheExistingHeightDialogGoesBackToANewResult)

@@ -537,8 +537,9 @@ TEST_F(CircleKeysTest, EachKeyRecordsTheCircleItSetsAndTheNextPointNamesNoOtherB
         double hz;
     };
     startMeasRec();
-    for (const Case& c : {Case{"SETHZ", SETHZ, 0, 2.5}, Case{"HZ=0", HZ_ZERO, 0, 0.0}, Case{"ENTHZ", ENTHZ, 0, 4.0},
-                          Case{"ENTHZ anticlockwise", ENTHZ, 1, 4.0}}) {
+    const Case cases[] = {Case{"SETHZ", SETHZ, 0, 2.5}, Case{"HZ=0", HZ_ZERO, 0, 0.0}, Case{"ENTHZ", ENTHZ, 0, 4.0},
+                          Case{"ENTHZ anticlockwise", ENTHZ, 1, 4.0}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         boxtest::setStatus(171, c.hzDirection);
         boxtest::setStatus(121, 0);
@@ -570,8 +571,10 @@ TEST_F(CircleKeysTest, EachKeyRecordsTheCircleItSetsAndTheNextPointNamesNoOtherB
         EXPECT_NEAR(c.hz, boxtest::sysValue(21), 1e-9);
         EXPECT_NEAR(c.hz, boxtest::sysValue(426), 1e-9);
         EXPECT_EQ(1, boxtest::status(121)) << "the face of the moment";
+        // Each run under the next id the job holds no point under: the
+        // runs before it hold theirs.
         const std::string id = text(72);
-        EXPECT_EQ("BS8", id);
+        EXPECT_EQ("BS" + std::to_string(8 + (&c - &cases[0])), id);
         double e = 0, n = 0, h = 0;
         getSystemCoordinates(&e, &n, &h);
         EXPECT_FALSE(e < HUGE_VAL || n < HUGE_VAL || h < HUGE_VAL) << "no back-sight place";

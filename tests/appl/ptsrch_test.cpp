@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "appl/com/com_circlerun.h"
 #include "appl/pse/pse_jobs.h"
 #include "appl/pse/pse_list.h"
 #include "appl/pse/ptsrch.h"
@@ -138,6 +139,42 @@ TEST_F(PointSearchRun, IdOnlyAsAStationIsNotFoundWithMeasurementsOnly)
     station.setPtId("S1");
     ASSERT_TRUE(station.store());
     m_pSearcher->m_pointId = WStringC("S1");
+    search();
+    EXPECT_EQ(PtSrchC::DLG_NOTHING_FOUND, shownId());
+}
+
+// An orientation run's target has no place and its sight gave none: under
+// their id the search finds nothing, whether the run's sight is angles only
+// (the traverse's end, a key's REC) or has a distance (a key's ALL), and a
+// program's own lookup takes neither.
+TEST_F(PointSearchRun, ARunsTargetAndSightAreNoPlace)
+{
+    makeJob("J");
+    setCurrentJob("J");
+    for (const bool bDistance : {false, true}) {
+        CircleRunS run;
+        run.m_applId = 'g';
+        run.m_pcTargetId = "P1";
+        run.m_hz = 1.25;
+        run.m_face = bDistance ? 1 : 0;
+        run.m_reflHeight = 1.5;
+        FSOriTargetC target;
+        FSMeasurementC sight;
+        FSOrientationResultC result;
+        fillCircleRun(run, target, sight, result);
+        if (bDistance) {
+            sight.setIsDistanceAvailable(true);
+            sight.setSlopeDist(25.0);
+        }
+        ASSERT_TRUE(target.store() && sight.store() && result.store());
+    }
+    PtSrchResultC lookup;
+    for (const int kind : {PtSrchResultC::KIND_MEAS, PtSrchResultC::KIND_MEAS_STATION_HIDDEN}) {
+        lookup.searchCurrentJob(WStringC("P1"), kind);
+        EXPECT_EQ(PtSrchC::SR_INVALID, lookup.getResult()) << "kind " << kind;
+    }
+    m_pSearcher->m_kind = PtSrchResultC::KIND_MEAS_STATION_HIDDEN;
+    m_pSearcher->m_pointId = WStringC("P1");
     search();
     EXPECT_EQ(PtSrchC::DLG_NOTHING_FOUND, shownId());
 }

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "appl/com/com_circle.h"
 #include "appl/com/com_func.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_setupkeep.h"
 #include "appl/com/com_sysval.h"
 #include "appl/sor/sor_data.h"
@@ -186,18 +188,105 @@ TEST_F(SorDialogTest, TheMethodIsChosenBySoftkey)
     EXPECT_EQ((std::vector<int>{1, 2}), s_exitCodes);
 }
 
+// A fixed point of the fixture's job.
+void storeFixedPoint(const char* i_pId, double i_e = 0.0, double i_n = 0.0)
+{
+    FSFixedPointC point;
+    point.setJobName(JOB);
+    point.setPtId(i_pId);
+    point.setEast(i_e);
+    point.setNorth(i_n);
+    ASSERT_TRUE(point.store());
+}
+
+// The id proposed is the last target's counted up past every id the job
+// holds a point under, so that a PC never takes the run for a sight of a
+// known point; none when the count would outgrow the id.
 TEST_F(SorDialogTest, TheNextTargetIdIsProposed)
 {
     struct Case {
         const char* last;
+        std::vector<const char*> held;
         const char* proposed;
     };
-    for (const Case& c : {Case{"A9", "A10"}, Case{"BS", "BS1"}}) {
+    const Case cases[] = {
+        {"A9", {}, "A10"},
+        {"BS", {}, "BS1"},
+        {"C", {"C1", "C2", "C20"}, "C3"},
+        {"ABCDEFGHIJKLMNO9", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.last);
+        for (const char* const pcHeld : c.held) {
+            storeFixedPoint(pcHeld);
+        }
         ASSERT_EQ(RC_OK, SPL_SetSysString(72, c.last));
         open(makeJp2);
-        ASSERT_EQ(SorJp2DlgC::DIALOG_ID, shownId());
-        EXPECT_EQ(c.proposed, shownText(SorJp2DlgC::ADG_TARGET_ID));
+        ASSERT_EQ(SorJp2DlgC::DIALOG_ID, shownId()) << "no box over the proposal";
+        EXPECT_EQ(c.proposed, narrow(jp2()->m_targetId));
         press(OS_KEY_ESC);
+    }
+}
+
+// Every kind of point the job holds pushes the count on; a deleted one, an
+// id that only begins like the one asked, or another case does not.
+TEST_F(SorDialogTest, AnIdTheInstrumentNamesCountsPastEveryPointTheJobHolds)
+{
+    storeFixedPoint("F1");
+    storeFixedPoint("F10");
+    fldtest::storeStation(JOB, "S1");
+    fldtest::storeMeasurement(JOB, "M1");
+    FSOriTargetC target;
+    setRecordHeader(target, JOB, 'd', 'g');
+    target.setPtId("T1");
+    ASSERT_TRUE(target.store());
+    storeFixedPoint("D1");
+    FSFixPtIteratorC deleted;
+    deleted.setWrap(false);
+    deleted.findPtId(JOB, "D1");
+    FSFixedPointC point;
+    ASSERT_TRUE(point.restore(deleted.current()));
+    ASSERT_TRUE(point.logDelete());
+    storeFixedPoint("ABCDEFGHIJKLMNOP");
+
+    struct Case {
+        const char* from;
+        bool bCountFirst;
+        bool bCounted;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"F", false, true, "F"},     {"F", true, true, "F2"},  {"F1", false, true, "F2"},
+        {"S", true, true, "S2"},     {"M0", true, true, "M2"}, {"T", true, true, "T2"},
+        {"D", true, true, "D1"},     {"f1", false, true, "f1"}, {"X99", true, true, "X100"},
+        {"ABCDEFGHIJKLMNOP", false, false, "ABCDEFGHIJKLMNOP"}, {"ABCDEFGHIJKLMNO9", true, false, "ABCDEFGHIJKLMNO9"},
+    };
+    for (const Case& c : cases) {
+        WStringC id(c.from);
+        EXPECT_EQ(c.bCounted, countPastJobIds(id, c.bCountFirst, false)) << c.from;
+        EXPECT_EQ(c.result, narrow(id)) << c.from;
+    }
+    WStringC id("F");
+    EXPECT_TRUE(countPastJobIds(id, false, false, [](const WStringC& i_id) { return narrow(i_id) == "F"; }));
+    EXPECT_EQ("F2", narrow(id)) << "an id the caller names taken too";
+}
+
+// A key that sets the circle names its run past the known points that
+// follow the back sight, and the next key past that run.
+TEST_F(SorDialogTest, TheCircleKeysRunTakesNoKnownPointsId)
+{
+    storeFixedPoint("B");
+    storeFixedPoint("B1", 10.0);
+    storeFixedPoint("B2", 20.0);
+    ASSERT_EQ(RC_OK, SPL_SetSysString(72, "B"));
+    setValue(21, 1.0);
+    for (const char* const pcExpected : {"B3", "B4"}) {
+        show([](CommandC*&) { return setCircleOnSight('d', 0.25) ? 1 : 0; });
+        EXPECT_EQ(1, boxtest::s_result);
+        char text[24] = {};
+        ASSERT_EQ(RC_OK, SPL_GetSysString(72, text));
+        EXPECT_STREQ(pcExpected, text);
+        EXPECT_NEAR(0.25, value(21), 1e-12);
     }
 }
 
@@ -381,25 +470,29 @@ TEST_F(SorManualTest, SetWritesTheTypedHzAndStoresTargetMeasurementAndOrientatio
     EXPECT_EQ(U, result.getValue4());
 }
 
-TEST_F(SorManualTest, SetRightAfterOpeningStoresOnlyTheOrientationOfTheReading)
+// A circle set is always recorded with its run: a result alone would name
+// no sight for a PC to orient on.
+TEST_F(SorManualTest, SetRightAfterOpeningRecordsTheRunOfTheReading)
 {
     setValue(21, 2.5);
     ASSERT_EQ(RC_OK, SPL_SetSysString(73, "UNTOUCHED"));
     open(makeManual);
     press(OS_KEY_F3);
     EXPECT_EQ(std::vector<int>{SorManualDlgC::EXIT_SET}, s_exitCodes);
-    ASSERT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO, FSItemC::FS_ORIENTATION_RESULT}), recordTypes());
+    ASSERT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO, FSItemC::FS_ORI_TARGET, FSItemC::FS_MEASUREMENT,
+                                FSItemC::FS_ORIENTATION_RESULT}),
+              recordTypes());
     FSJobItemIteratorC iter;
     iter.setWrap(false);
     iter.init(JOB);
-    ASSERT_TRUE(iter.next());
+    iter.start(true);
     FSOrientationResultC result;
     ASSERT_TRUE(result.restore(iter.current()));
     EXPECT_NEAR(2.5, result.getValue1(), 1e-9);
     EXPECT_EQ(0.0, result.getValue3());
     char code[24] = {};
     ASSERT_EQ(RC_OK, SPL_GetSysString(73, code));
-    EXPECT_STREQ("UNTOUCHED", code) << "no backsight data written";
+    EXPECT_STREQ("UNTOUCHED", code) << "under the back sight's own id its code stays";
 }
 
 TEST_F(SorManualTest, ZeroIsSetOnlyWhenConfirmedAndTheDialogStays)
@@ -1082,6 +1175,140 @@ TEST_F(SorMeasureTest, NoRefusedForWantOfRoomOrientsOnceRoomIsMade)
     EXPECT_EQ(std::vector<int>{SorMeasureDlgC::EXIT_ORIENTED}, s_exitCodes);
     EXPECT_LT(stored, roomtest::storedRecords(JOB)) << "the result stored";
     EXPECT_NEAR(0.0, std::remainder(value(21) - PI / 2, TWO_PI), 1e-9) << "the back sight's bearing";
+}
+
+// The manual orientation's run goes under the back sight's own id, with
+// its code, while the job holds no point there; else under the next free
+// id, without a code. With records to the interface it goes to the job all
+// the same, its sight too.
+TEST_F(SorManualTest, TheRunTakesTheBackSightsIdOnlyWhileTheJobHoldsNoPointThere)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> held;
+        std::int16_t destination;
+        const char* id;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"nothing held", {}, 0, "BS1", "PEG"},
+        {"the back sight and the next known", {"BS1", "BS2"}, 0, "BS3", ""},
+        {"records to the interface", {"BS1"}, 1, "BS2", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        FSJobInfoC job;
+        job.setJobName(JOB);
+        ASSERT_TRUE(job.store());
+        ASSERT_EQ(RC_OK, SPL_SetSysString(72, "BS1"));
+        ASSERT_EQ(RC_OK, SPL_SetSysString(73, "PEG"));
+        s_exitCodes.clear();
+        for (const char* const pcHeld : c.held) {
+            storeFixedPoint(pcHeld, 5.0, 5.0);
+        }
+        boxtest::setStatus(76, c.destination);
+        setValue(21, 1.0);
+        open(makeManual);
+        typeAngle(0.5);
+        press(OS_KEY_F3);
+        ASSERT_EQ(std::vector<int>{SorManualDlgC::EXIT_SET}, s_exitCodes);
+        EXPECT_NEAR(0.5, value(21), 2e-6);
+        ASSERT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO, FSItemC::FS_ORI_TARGET, FSItemC::FS_MEASUREMENT,
+                                    FSItemC::FS_ORIENTATION_RESULT}),
+                  recordTypes());
+        FSJobItemIteratorC iter;
+        iter.setWrap(false);
+        iter.init(JOB);
+        ASSERT_TRUE(iter.next());
+        FSOriTargetC target;
+        ASSERT_TRUE(target.restore(iter.current()));
+        EXPECT_STREQ(c.id, target.getPtId());
+        EXPECT_STREQ(c.code, target.getText2());
+        ASSERT_TRUE(iter.next());
+        FSMeasurementC measurement;
+        ASSERT_TRUE(measurement.restore(iter.current()));
+        EXPECT_STREQ(c.id, measurement.getPtId());
+        ASSERT_TRUE(iter.next());
+        FSOrientationResultC result;
+        ASSERT_TRUE(result.restore(iter.current()));
+        EXPECT_STREQ(c.id, result.getPtId());
+        char text[24] = {};
+        ASSERT_EQ(RC_OK, SPL_GetSysString(72, text));
+        EXPECT_STREQ(c.id, text);
+        ASSERT_EQ(RC_OK, SPL_GetSysString(73, text));
+        EXPECT_STREQ(c.code, text);
+        press(OS_KEY_ESC);
+    }
+}
+
+// SET or HZ=0 the job cannot take whole: box 6040, not one record of the
+// run, and nothing put in force; the value typed stays pending on the page.
+TEST_F(SorManualTest, ARunTheJobCannotTakeSetsNothingAndTheDialogStays)
+{
+    struct Case {
+        const char* name;
+        int room;
+        bool bZero;
+    };
+    for (const Case& c : {Case{"SET, no room", 0, false}, Case{"SET, room for the target", 80, false},
+                          Case{"HZ=0, room for the target", 80, true}}) {
+        SCOPED_TRACE(c.name);
+        roomtest::leaveRoom(JOB, c.room);
+        plat::resetAssertFailures();
+        ASSERT_EQ(RC_OK, SPL_SetSysString(72, "BS1"));
+        ASSERT_EQ(RC_OK, SPL_SetSysString(73, "PEG"));
+        setValue(21, 1.0);
+        setValue(426, 0.7);
+        boxtest::setStatus(121, 1);
+        s_exitCodes.clear();
+        open(makeManual);
+        const int stored = roomtest::storedRecords(JOB);
+        if (c.bZero) {
+            press(OS_KEY_F1);
+            ASSERT_EQ(6500, shownId());
+            press(OS_KEY_F1);
+        } else {
+            typeAngle(0.5);
+            press(OS_KEY_F3);
+        }
+        ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+        press(OS_KEY_F1);
+        EXPECT_EQ(SorManualDlgC::DIALOG_ID, shownId()) << "the dialog stays";
+        EXPECT_TRUE(s_exitCodes.empty());
+        EXPECT_EQ(stored, roomtest::storedRecords(JOB)) << "not one record of the run";
+        EXPECT_EQ(1.0, value(21));
+        EXPECT_EQ(0.7, value(426));
+        EXPECT_EQ(1, boxtest::status(121));
+        char text[24] = {};
+        ASSERT_EQ(RC_OK, SPL_GetSysString(72, text));
+        EXPECT_STREQ("BS1", text);
+        ASSERT_EQ(RC_OK, SPL_GetSysString(73, text));
+        EXPECT_STREQ("PEG", text);
+        EXPECT_EQ(1, m_pData->isHzZeroPending()) << "the value typed is still to be set";
+        EXPECT_EQ(0, m_pData->isOriStored());
+        press(OS_KEY_ESC);
+        roomtest::makeRoom();
+    }
+}
+
+// No id left to count to past a known back sight: box 6020, nothing set.
+TEST_F(SorManualTest, NoFreeIdLeftSetsNothing)
+{
+    storeFixedPoint("ABCDEFGHIJKLMNO9");
+    ASSERT_EQ(RC_OK, SPL_SetSysString(72, "ABCDEFGHIJKLMNO9"));
+    setValue(21, 1.0);
+    open(makeManual);
+    typeAngle(0.5);
+    press(OS_KEY_F3);
+    ASSERT_EQ(ErrMsg6020C::DIALOG_ID, shownId());
+    advance(800);
+    EXPECT_EQ(SorManualDlgC::DIALOG_ID, shownId());
+    EXPECT_TRUE(s_exitCodes.empty());
+    EXPECT_EQ(std::vector<int>{FSItemC::FS_JOB_INFO}, recordTypes());
+    EXPECT_EQ(1.0, value(21));
+    EXPECT_EQ(1, m_pData->isHzZeroPending());
 }
 
 } // namespace

@@ -380,8 +380,9 @@ TEST_F(SetStationTest, AMeasuredPointGivesAStationWithoutCode)
     EXPECT_NEAR(250.0, value(85), 1e-6);
 }
 
-TEST_F(SetStationTest, AStationRecordThatCannotBeStoredIsShownAfterTheCommit)
+TEST_F(SetStationTest, AStationRecordRefusedAtTheCommitLeavesTheValuesAndTheHeightPage)
 {
+    const double eastBefore = value(84);
     startSetStation();
     choosePoint();
     press(OS_KEY_F2);
@@ -397,10 +398,11 @@ TEST_F(SetStationTest, AStationRecordThatCannotBeStoredIsShownAfterTheCommit)
     plat::resetAssertFailures();
     advance(SstConfirmMsgBoxC::TIMEOUT_MS);
     EXPECT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
-    EXPECT_EQ(100.0, value(84)) << "the values stay written";
+    EXPECT_EQ(eastBefore, value(84)) << "nothing put in force";
     press(OS_KEY_F1);
-    EXPECT_EQ(1, nofAppls());
-    EXPECT_EQ(1, plat::assertFailures()) << "the store's check";
+    EXPECT_EQ(SstHiEntryDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(2, nofAppls()) << "set station still runs";
+    EXPECT_EQ(eastBefore, value(84));
     plat::resetAssertFailures();
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "appl/com/com_msg.h"
 #include "appl/trv/trv_close.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_adjres.h"
@@ -22,6 +23,7 @@
 #include "lib_fld/fs_fbook.h"
 #include "lib_mmi/mmi.h"
 #include "lib_mmi/slistadg.h"
+#include "room_fixture.h"
 #include "trv_fixture.h"
 
 namespace {
@@ -737,6 +739,58 @@ TEST_F(TrvAdjustTest, AKnownTraverseIsAdjustedOnceWithItsStationsAndObservations
     EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
 }
 
+// The adjustment is one recording: a job with room for part of it (two of
+// its eight observations) takes none of it, and an earlier adjusted
+// observation of the traverse stays until the whole adjustment replaces it.
+TEST_F(TrvAdjustTest, AnAdjustmentTheJobCannotTakeWholeStoresNothingAndTheClosureStays)
+{
+    current(m_records.case1());
+    FSTrvMeasC earlier;
+    earlier.setJobName(m_job.c_str());
+    earlier.setIsDifference(true);
+    earlier.setMeasType(TrvMeasC::MEAS_TRV_ADJ_RES);
+    earlier.setTrvNo(0);
+    earlier.setStnNo(0);
+    earlier.setTgNo(0);
+    earlier.setPtId(B);
+    ASSERT_TRUE(earlier.store());
+    closeTraverse();
+    roomtest::leaveRoom(m_job.c_str(), 2 * (earlier.storedLength() + FlashBlockC::ENTRY_SIZE));
+    const int before = roomtest::storedRecords(m_job.c_str());
+    const std::size_t nPoints = m_records.fixedPoints().size();
+
+    adjust();
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId()) << m_debug.text();
+    press(OS_KEY_F1);
+    EXPECT_EQ(TrvClosureResultDlgC::DIALOG_ID, shownId()) << "the closure stays";
+    EXPECT_EQ(before, roomtest::storedRecords(m_job.c_str())) << "no adjusted row";
+    EXPECT_EQ(nPoints, m_records.fixedPoints().size()) << "no adjusted station";
+    const std::vector<FSTrvMeasC> kept = m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES);
+    ASSERT_EQ(1u, kept.size());
+    EXPECT_EQ(earlier.getRecId(), kept[0].getRecId());
+    EXPECT_FALSE(m_pGlob->m_bIsTrvAdjusted);
+
+    // With room made the same key stores it whole, once.
+    roomtest::makeRoom();
+    adjust();
+    // The box that the earlier observation is replaced closes by itself.
+    ASSERT_EQ(12862, shownId()) << m_debug.text();
+    advance(800);
+    settle();
+    ASSERT_EQ(12730, shownId()) << m_debug.text();
+    const std::vector<FSFixedPointC> points = m_records.fixedPoints();
+    EXPECT_EQ(nPoints + 1, points.size()) << "F0 gone, the two adjusted stations in";
+    expectPoint(points, P1, 1150.002, 1749.997, 53.496);
+    expectPoint(points, P2, 1299.997, 1820.000, 51.201);
+    const std::vector<FSTrvMeasC> adjusted = m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES);
+    ASSERT_EQ(8u, adjusted.size());
+    for (const FSTrvMeasC& meas : adjusted) {
+        EXPECT_NE(earlier.getRecId(), meas.getRecId()) << "replaced";
+    }
+    EXPECT_TRUE(m_pGlob->m_bIsTrvAdjusted);
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 TEST_F(TrvAdjustTest, AnOpenTraverseIsPropagatedWithItsMeasuredAnglesAndDistances)
 {
     current(m_records.case5());
@@ -958,9 +1012,8 @@ TEST_F(TrvAdjustTest, AnUnknownShiftedTargetEndsTheWalkWithoutADistance)
     closeTraverse();
     m_observer.clear();
     adjust();
-    ASSERT_EQ(12862, shownId()) << "B stored again";
-    advance(800);
-    settle();
+    // The walk stops at station 1: what it computed for station 0 is not
+    // stored on its own.
     ASSERT_EQ(12999, shownId());
     EXPECT_EQ(ALARM, beeps());
     press(OS_KEY_F1);
@@ -968,14 +1021,7 @@ TEST_F(TrvAdjustTest, AnUnknownShiftedTargetEndsTheWalkWithoutADistance)
     EXPECT_FALSE(m_pGlob->m_bIsAdjResultValid);
     EXPECT_FALSE(m_pGlob->m_bIsTrvAdjusted);
     EXPECT_EQ(2u, m_records.fixedPoints().size()) << "no adjusted point";
-    const std::vector<FSTrvMeasC> adjusted = m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES);
-    EXPECT_EQ(2u, adjusted.size()) << "station 0's B and P1";
-    for (const FSTrvMeasC& meas : adjusted) {
-        for (const double value : {meas.getHz(), meas.getEast(), meas.getNorth(), meas.getHeight(),
-                                   meas.getSlopeDist(), meas.getHorizDist()}) {
-            EXPECT_FALSE(std::isnan(value));
-        }
-    }
+    EXPECT_TRUE(m_records.observations(TrvMeasC::MEAS_TRV_ADJ_RES).empty());
 }
 
 TEST_F(TrvAdjustTest, StationsGoneSinceClosingLeaveNothingToAdjust)

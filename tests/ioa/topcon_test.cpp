@@ -8,6 +8,7 @@
 #include "lib_fld/fs_job.h"
 
 #include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_stn.h"
 
 #include <cmath>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "appl/box_fixture.h"
+#include "appl/com/com_rec.h"
 #include "mmii/yantel.h"
 #include "appl/mer/mer_base.h"
 #include "appl/mer/mer_appl.h"
@@ -345,6 +347,14 @@ TEST(TopconSetoutAngle, OnlyDegreesMinutesAndSecondsPass)
 
 TEST_F(TopconSetout, ADirectionGivenBeforeOpeningSetsHzOnlyWhenItIsAnAngle)
 {
+    // The direction is recorded as a run: the job takes it.
+    FSStorageC::shutDown();
+    FSStorageC::startUp();
+    FSJobInfoC job;
+    job.setJobName("T");
+    ASSERT_TRUE(job.setFileTag(FSItemC::MEASUREMENT));
+    ASSERT_TRUE(job.store());
+    ASSERT_EQ(RC_OK, olmetSetSysString(913, "T"));
     for (const auto& [direction, expected] : {std::pair{123.4530, 123.4530}, std::pair{10.5999, 0.0}}) {
         setValue(21, 0.0);
         setTemp(24, direction);
@@ -507,6 +517,108 @@ TEST_F(TopconSetout, TheMeasureKeyMeasuresAndTheRecordKeyStoresASetOutMeasuremen
                  stored.getSubApplicationId() == 111;
     }
     EXPECT_EQ(1, found) << "one measurement of S1 by the Topcon interface's set-out";
+}
+
+// The records of job T's measurement file after the first i_nSkip, as
+// type and point id.
+std::vector<std::pair<int, std::string>> jobRecordsAfter(int i_nSkip)
+{
+    std::vector<std::pair<int, std::string>> records;
+    FSJobItemIteratorC iter;
+    iter.setWrap(false);
+    iter.init("T");
+    int index = 0;
+    for (bool bMore = iter.total() > 0; bMore; bMore = iter.next(), ++index) {
+        if (index < i_nSkip) {
+            continue;
+        }
+        const FSAddressC address = iter.current();
+        const int type = FSItemC::getItemType(address);
+        std::string id;
+        if (type == FSItemC::FS_ORI_TARGET) {
+            FSOriTargetC target;
+            id = target.restore(address) ? target.getPtId() : "?";
+        } else if (type == FSItemC::FS_MEASUREMENT) {
+            FSMeasurementC measurement;
+            id = measurement.restore(address) ? measurement.getPtId() : "?";
+        } else if (type == FSItemC::FS_ORIENTATION_RESULT) {
+            FSOrientationResultC result;
+            id = result.restore(address) ? result.getPtId() : "?";
+        }
+        records.emplace_back(type, id);
+    }
+    return records;
+}
+
+// The set-out direction turns the circle as a typed Hz does: a run of its
+// own in the job under an id no known point has (with records to the
+// interface too, and no line for it), so that the recording after it names
+// no earlier back sight with the new circle.
+TEST_F(TopconSetout, TheDirectionIsRecordedAsARunUnderAFreeId)
+{
+    for (const std::int16_t destination : {0, 1}) {
+        SCOPED_TRACE(destination);
+        FSStorageC::shutDown();
+        FSStorageC::startUp();
+        FSJobInfoC job;
+        job.setJobName("T");
+        ASSERT_TRUE(job.setFileTag(FSItemC::MEASUREMENT));
+        ASSERT_TRUE(job.store());
+        ASSERT_EQ(RC_OK, olmetSetSysString(913, "T"));
+        for (const char* const pcId : {"B", "B1"}) {
+            FSFixedPointC point;
+            point.setJobName("T");
+            point.setPtId(pcId);
+            point.setEast(10.0);
+            point.setNorth(20.0);
+            ASSERT_TRUE(point.store());
+        }
+        ASSERT_EQ(RC_OK, olmetSetSysString(912, "ST"));
+        setValue(84, 0.0);
+        setValue(85, 0.0);
+        setValue(86, 10.0);
+        setStatus(76, 0);
+        ASSERT_TRUE(writeStationRecord(100, 0, false));
+        ASSERT_EQ(RC_OK, olmetSetSysString(72, "B"));
+        setStatus(76, destination);
+        setTemp(24, 10.5999); // no direction given before opening
+        measured();
+        const int before = boxtest::jobRecordCount("T");
+        const std::size_t lines = m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).size();
+        withDialog([](TopconSetoutDlgC& io_dlg) { return io_dlg.setDirection(123.4530) ? 1 : 0; });
+        EXPECT_EQ(1, boxtest::s_result);
+        EXPECT_EQ(lines, m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).size()) << "no line for the run";
+        const std::vector<std::pair<int, std::string>> run = {
+            {FSItemC::FS_ORI_TARGET, "B2"}, {FSItemC::FS_MEASUREMENT, "B2"}, {FSItemC::FS_ORIENTATION_RESULT, "B2"}};
+        EXPECT_EQ(run, jobRecordsAfter(before));
+        char text[24] = {};
+        ASSERT_EQ(RC_OK, olmetGetSysString(72, text));
+        EXPECT_STREQ("B2", text);
+        double display = 0.0;
+        double hz = 0.0;
+        ASSERT_EQ(RC_OK, olmetGetSysDouble(21, 22, &display, &hz));
+        EXPECT_NEAR(123.4530, display, 1e-6);
+        double orientation = 0.0;
+        ASSERT_EQ(RC_OK, olmetGetSysDouble(426, 22, &display, &orientation));
+        EXPECT_NEAR(hz, orientation, 1e-12) << "the orientation is the circle set";
+        if (destination != 0) {
+            continue;
+        }
+        const int afterRun = boxtest::jobRecordCount("T");
+        measured();
+        withDialog([](TopconSetoutDlgC& io_dlg) {
+            olmetSetSysString(11, "P7");
+            answer(io_dlg, PoolDataEvtC(1, 11));
+            return answer(io_dlg, KeyEvtC(KeyEvtC::KC_MEAS_REC));
+        });
+        EXPECT_EQ(1, boxtest::s_result);
+        const auto recorded = jobRecordsAfter(afterRun);
+        EXPECT_FALSE(recorded.empty());
+        for (const auto& [type, id] : recorded) {
+            EXPECT_NE(FSItemC::FS_ORI_TARGET, type) << id;
+            EXPECT_NE(FSItemC::FS_ORIENTATION_RESULT, type) << id;
+        }
+    }
 }
 
 // The root with a measure-and-record page on top, driven on the test's own

@@ -176,6 +176,40 @@ TEST_F(MsgBoxTest, ARequestClosesTheBoxAsEscapeAndIsLeftForTheMainLoop)
     MsgBoxAdgC::setRequestTest(nullptr);
 }
 
+// A box a program put on its own stack gets the line from the main loop,
+// which drops the event it holds: a request closes the box as its time-out
+// does and a copy goes back to the main loop; other text closes it only.
+TEST_F(MsgBoxTest, ARequestToABoxOnAProgramsStackClosesItAndIsLeftForTheMainLoop)
+{
+    MsgBoxAdgC::setRequestTest([](const char* i_pText) { return std::string(i_pText).rfind("JOB/", 0) == 0; });
+    for (const char* line : {"JOB/SET/B/2", "hello"}) {
+        SCOPED_TRACE(line);
+        MsgBoxAdgC box(BOX_ID, BOX_SOFTKEYS_ID, SK_YES, SK_NO, &m_result);
+        SerialIOEvtC event(line);
+        CommandC* pCmd = nullptr;
+        m_debug.clear();
+        box.handleEvent(&event, pCmd);
+        ASSERT_NE(nullptr, pCmd) << "the box closes";
+        EXPECT_EQ(CommandC::CMD_DLG, pCmd->getType());
+        delete pCmd;
+        EXPECT_EQ(0, m_result);
+        EXPECT_FALSE(box.answeredByKey());
+        EXPECT_TRUE(m_os.serialOut().empty()) << "the box sends no reply";
+        EventC* const pLeft = MmiC::getEventQueue()->get();
+        if (std::string(line) == "hello") {
+            EXPECT_EQ(nullptr, pLeft) << "taken by the box";
+            EXPECT_NE(std::string::npos, m_debug.text().find("\n Serial Output Normal ACK [@W127]\n"));
+        } else {
+            ASSERT_NE(nullptr, pLeft);
+            ASSERT_EQ(EventC::EVT_SERIALIO, pLeft->getType());
+            EXPECT_NE(static_cast<EventC*>(&event), pLeft) << "a copy: the main loop drops its own";
+            EXPECT_STREQ(line, static_cast<SerialIOEvtC*>(pLeft)->getMessage());
+        }
+        delete pLeft;
+    }
+    MsgBoxAdgC::setRequestTest(nullptr);
+}
+
 TEST_F(MsgBoxTest, SwitchOffClosesTheBoxAndIsLeftForTheMainLoop)
 {
     MsgBoxAdgC box(BOX_ID, BOX_SOFTKEYS_ID, SK_YES, SK_NO, &m_result);

@@ -147,6 +147,27 @@ TEST_F(SelectionListTest, EveryArrowStepRunsTheMeasurementProgramAndCommitsAtOnc
     }
 }
 
+TEST_F(SelectionListTest, AListThatChoosesNoMeasuringSettingStepsWithoutEndingTheDistance)
+{
+    fillThree();
+    list().setIdx(0);
+    list().setMeasuringChoice(false);
+    for (const KeyEvtC::CodeT key : {KeyEvtC::KC_RIGHT, KeyEvtC::KC_LEFT, KeyEvtC::KC_LEFT}) {
+        armMeasurementNotes();
+        const IdxT before = list().getIdx();
+        const Answer answer = press(key);
+        EXPECT_NE(before, list().getIdx());
+        EXPECT_EQ(11 + list().getIdx(), answer.id) << "the step still answers the entry's command";
+        EXPECT_EQ(1, sysShort(STA_DIST_MEASURED)) << "the distance measured stays";
+        EXPECT_EQ(1, sysShort(STA_MEAS_FLAG)) << "the offsets in force stay";
+    }
+
+    list().setMeasuringChoice(true);
+    armMeasurementNotes();
+    press(KeyEvtC::KC_RIGHT);
+    EXPECT_TRUE(measurementProgramRan()) << "a measuring choice ends it again";
+}
+
 TEST_F(SelectionListTest, RightOnTheTwentiethEntryWrapsWithoutLeavingTheList)
 {
     for (WStringC& str : m_strings) {

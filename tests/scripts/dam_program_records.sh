@@ -59,14 +59,16 @@ traverse() {
         "$(post '1.892580818149217 1.561009221182580 158.1225')" "key REC1" \
         "$(post '5.034120142234078 4.722205174817868 158.1235')" "key REC1" \
         "$(post '2.896599446052485 4.702930845072802 206.1645')" "key REC1" "key F1" \
-        "key 5" "key F3" "run 800" "key F2" "run 800" "key ESC ESC ESC ESC" "key 3 3 F1" stack \
+        "key 5" "key F3" "run 800" "key F2" "run 800" "key ESC ESC ESC F1 ESC" "key 3 3 F1" stack "key LEFT LEFT LEFT LEFT" stack \
         "key LEFT LEFT" stack "key LEFT LEFT LEFT" stack "key LEFT LEFT LEFT LEFT LEFT LEFT LEFT LEFT" stack \
         "key LEFT" stack "key ESC" stack
 }
-# The newest first: two adjusted results, the closure, the station's two
-# results, its eight face readings, the station, the traverse.
+# The newest first: the run of the circle the traverse left (its result,
+# sight, target and station), two adjusted results, the closure, the
+# station's two results, its eight face readings, the station, the
+# traverse.
 got=$(traverse | "$driver" 2>> "$work/err.txt" | grep -E '^DamApplC' | tr '\n' '|')
-expected='DamApplC 10860|DamApplC 10790|DamApplC 10835|DamApplC 10813|DamApplC 10770|DamApplC 7880|'
+expected='DamApplC 7370|DamApplC 10860|DamApplC 10790|DamApplC 10835|DamApplC 10813|DamApplC 10770|DamApplC 7880|'
 if [ "$got" != "$expected" ]; then
     echo "FAILED: the traverse's records in their views"; echo "  expected: $expected"; echo "  got:      $got"
     failures=$((failures + 1))

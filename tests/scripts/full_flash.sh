@@ -105,7 +105,8 @@ beeps_on="sys short 30 1"
 
 full_case "MEAS: DIST and REC show the box" 'MeasRecC 300 6040|MeasRecC 300|' \
     "key 1" "measure 10 90 10 1 0 deg" "key F2 F3" stack "key F1" stack
-full_case "set station: set, then the box for its record" 'SetStationApplC 3090 6040|TacApplC 2400|' \
+full_case "set station: the box for its record over the height page, which stays" \
+    'SetStationApplC 3020 6040|SetStationApplC 3020|' \
     "key 2 F1 F3" "key 1" "${enter[@]}" "key F1" "${enter[@]}" "key 1 . 5 5 0" "${enter[@]}" "key F2" "run 800" \
     stack "key F1" stack
 full_case "orientation: REC shows the box, asks for no next point and stays" \
@@ -131,6 +132,13 @@ full_case "COGO: the traverse's point gets the box" 'COGOApplC 11081 6040|COGOAp
     "key 2 9" "key F1" "key 1 2" "key F4 F1" "key DOWN" "key 1 0 0 0" "${enter[@]}" "key 2 0 0 0" "${enter[@]}" \
     "key F1" "run 800" "key DOWN" "key 0" "${enter[@]}" "key 1 0" "${enter[@]}" "key F2" "key 7" "${enter[@]}" \
     "key F1" stack "key F1" stack
+# Records to the interface (FNC settings inside COGO): COGO keeps its point
+# in the job all the same, so the full job refuses it whole.
+full_case "COGO to the interface: the traverse's point gets the box" 'COGOApplC 11081 6040|COGOApplC 11081|' \
+    "key 2 9" "key F1" "key 1 2" "key FNC" "key F4 F4 F4 F4" "key F2" "key DOWN DOWN" "run 1" "key RIGHT" "key F3" \
+    "run 1600" "key F4 F1" "key DOWN" "key 1 0 0 0" "${enter[@]}" "key 2 0 0 0" "${enter[@]}" \
+    "key F1" "run 800" "key DOWN" "key 0" "${enter[@]}" "key 1 0" "${enter[@]}" "key F2" "key 7" "${enter[@]}" \
+    "key F1" stack "key F1" stack "sys short 76 0"
 full_case "reference line: the box for base point 1, the id stays" 'RefLineApplC 5500 6040|RefLineApplC 5500|' \
     "sys short 205 1" "key 2 7 F1" "run 800" "key F1" "key 4 0 7 1 0 0 6 0 0 0 1 ENTER" "run 300" \
     "measure 0 100 10 1 0" "key REC1" stack "key F1" stack "sys string 11"

@@ -35,7 +35,7 @@ fill() { # n
     echo "key ESC"
 }
 state() {
-    printf '%s\n' "sys short 210" "serial JOB/CONF/LIST" "serial ?" "serial ?" "serial ?" \
+    printf '%s\n' "sys short 210" "sys double 21" "sys double 426" "sys string 72" "serial JOB/CONF/LIST" "serial ?" "serial ?" "serial ?" \
         "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "sys string 11"
 }
 A="2512531.214 5634744.870 311.402"
@@ -68,6 +68,14 @@ set_orientation_no)
     ROOM=1 ID="" kept=2 refusal='SetOrientationApplC 2130 6040|SetOrientationApplC 2130 2270|'
     prep=("key 2 F1 F4 F1 F1" "key 2 ENTER" "run 300" "measure $(observe $E2 $N2 $H2)" "key F3" "run 300")
     keys=() record=("key F2") ;;
+# The manual orientation (set orientation, MAN.) aimed at 2, an Hz typed and
+# SET: its run (target, sight, result) does not fit and the page stays with
+# the circle, the orientation and the back sight as they were; with room the
+# run goes in once, under 3 (the job holds 2).
+manual_orientation)
+    ROOM=0 ID="" refusal='SetOrientationApplC 2120 6040|SetOrientationApplC 2120|'
+    keys=("key 2 F1 F4 F1 F1" "run 300" "key F4 F2" "run 300" "measure $(observe $E2 $N2 $H2)" "run 300"
+        "key 5 0 ENTER" "run 300") record=("key F3" "run 300") ;;
 # A free station at A on the known points 1 and 2, each measured with ALL
 # (each target's sight goes into the job then: two records); its store (the
 # station, the targets' block, the result) does not fit, and the program
@@ -147,6 +155,23 @@ check "$case: with room, JOB1's count grew ($(conf "$after"))" test "$(conf "$af
     test "$(slope "$after")" = $(($(slope "$refused") + 1))
 [ $case = meas_code ] && check "$case: with room, the point carries its code" \
     grep -qP "^serial> \t\t\d+,\t\"$ID\",.*\"KERB\",.*MEAS;$" <<< "$(text "$after")"
+if [ $case = manual_orientation ]; then
+    # 21 is the reading at 2: the bearing to 2 (426) while the circle is
+    # not turned, the 50 typed once it is.
+    circle() { grep -E '^(double 426|string 72) = ' <<< "$1" | tr '\n' '|'; }
+    check "$case: 426 and 72 as they were ($(circle "$refused"))" \
+        test -n "$(circle "$before")" -a "$(circle "$refused")" = "$(circle "$before")"
+    reading() { awk '/^double 21 = / { r = $4 } /^double 426 = / { o = $4 } END { printf "%.9f %.9f", r, o }' <<< "$1"; }
+    check "$case: the circle not turned, 2 read at its bearing ($(reading "$refused"))" \
+        awk -v r="$(reading "$refused")" 'BEGIN { split(r, a, " "); exit !(a[1] != "" && (a[1] - a[2]) ^ 2 < 1e-16) }'
+    check "$case: with room, the circle reads the 50 typed at 2 ($(reading "$after"))" \
+        awk -v r="$(reading "$after")" 'BEGIN { split(r, a, " "); exit !((a[1] - 50 * atan2(0, -1) / 180) ^ 2 < 1e-16) }'
+    check "$case: with room, 72 names the run's id 3 ($(grep '^string 72 = ' <<< "$after"))" \
+        grep -qx 'string 72 = 3' <<< "$after"
+    runRows() { grep -cP "^serial> \t\t\d+,\t\"3\",\t\d+,\t" <<< "$(text "$1")"; }
+    check "$case: the run's sight in the text once, with room only ($(runRows "$refused") then $(runRows "$after"))" \
+        test "$(runRows "$refused")" = 0 -a "$(runRows "$after")" = 1
+fi
 if [ -s "$work/err.txt" ]; then
     echo "FAILED: the driver reported errors"; head "$work/err.txt"; failures=$((failures + 1))
 fi

@@ -5,11 +5,10 @@
 # accepted, and the station measured towards 11 ends with point ...11 as the
 # next station while the traverse runs: its id with no code, its reduced
 # coordinates and the last station's instrument height. Left then, the
-# traverse puts back the station it stood on last, A: a stake-out continued
-# from there records its station under ...01 at A's coordinates with A's
-# instrument height, in the station record (record code 11) through a
-# received format and in the Pomu download's FIX row (beside its back
-# sight B's).
+# traverse puts back the station it stood on last, A, and records it with
+# the circle it leaves: one station record under ...01 at A's coordinates
+# with A's instrument height, through a received format and in the Pomu
+# download's FIX row; a stake-out continued from there finds it.
 set -u
 driver=$1
 package=$2
@@ -28,9 +27,10 @@ script+=("sys string 912" "sys string 71"
     "key 1 . 6 ENTER" "run 300" "measure $A_F_I 1 0 rad" "key REC1"
     "measure $A_F_II 1 0 rad" "key REC1" "measure $A_B_II 1 0 rad" "key REC1" "run 800" stack "key F1" stack
     "sys string 912" "sys string 71" "sys double 84" "sys double 85" "sys double 86" "sys double 88"
-    "key ESC" "key ESC" stack
-    # Stake-out continued: the station recorded, box 6450, then out again.
-    "key 2" stack "key F1" stack "run 1000" "key ESC ESC" "run 500" stack
+    "key ESC" "key ESC" "key F1" stack
+    # Stake-out continued: the job holds the station already, recorded with
+    # the traverse's circle at its end; then out again.
+    "key 2" stack "key F1" stack "run 1000" "key ESC ESC ESC" "run 500" stack
     "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?" "serial ?"
     "${stationRecords[@]}")
 
@@ -42,8 +42,8 @@ check "912: the job's before the traverse, A once it is defined, 11 after the st
 codes=$(grep -c '^string 71 = $' <<< "$out")
 check "71 empty with each station the traverse sets ($codes)" test "$codes" = 2
 stacks=$(grep -E '^(TraverseApplC|StakeOutApplC|MgrApplC [0-9])' <<< "$out" | tr '\n' '|')
-check "the station ends onto the menu; the stake-out records its station ($stacks)" \
-    test "$stacks" = 'TraverseApplC 12900 12820|TraverseApplC 12410|MgrApplC 2500|StakeOutApplC 2400|StakeOutApplC 2400 6450|MgrApplC 2500|'
+check "the station ends onto the menu; the stake-out finds its station recorded ($stacks)" \
+    test "$stacks" = 'TraverseApplC 12900 12820|TraverseApplC 12410|MgrApplC 2500|StakeOutApplC 2400|StakeOutApplC 4100|MgrApplC 11300|'
 value() { sed -n "s/^double $1 = //p" <<< "$out" | tail -1; }
 read -r e n h <<< "$(awk -v e="$(value 84)" -v n="$(value 85)" -v h="$(value 86)" \
     'BEGIN { printf "%.4f %.4f %.4f", e, n, h }')"
@@ -53,13 +53,12 @@ rows=$(grep '^serial> R11,' <<< "$out" | sed 's/^serial> //')
 check "one station record ($(tr '\n' '|' <<< "$rows"))" test "$(grep -c . <<< "$rows")" = 1
 # A, where the traverse left the instrument.
 read -r e n h <<< "2512500.0000 5634700.0000 310.0000"
-check "the stake-out's station record names A at its coordinates" \
+check "the station record names A at its coordinates" \
     frtLineAgrees "$rows" 11 "$(id 01)" "$e" "$n" "$h" 1.5520
 fix=$(grep -P '^serial> \t\t\d+,\t".*",.*\tFIX;$' <<< "$out" | tr -d '",;' | awk '{ print $3, $4, $5, $6 }')
-# The back sight B of the orientation in force goes into the job with its
-# coordinates, as it does in a job oriented before.
-check "two Pomu FIX rows, B's and A's ($(tr '\n' '|' <<< "$fix"))" test "$(grep -c . <<< "$fix")" = 2
-check "B's at its coordinates" grep -qx "$(id 02) 2512340.000000 5634870.000000 312.400000" <<< "$fix"
+# The traverse's end records its circle under its back sight B, which the
+# job holds no point of: the run's row has no FIX row, its Hz the bearing.
+check "one Pomu FIX row, A's ($(tr '\n' '|' <<< "$fix"))" test "$(grep -c . <<< "$fix")" = 1
 read -r fixId fixE fixN fixH <<< "$(grep "^$(id 01) " <<< "$fix" || echo x x x x)"
 check "Pomu's other FIX row names A ($fixId)" test "$fixId" = "$(id 01)"
 check "at its coordinates ($fixE $fixN $fixH)" test "$(awk -v e="$fixE" -v n="$fixN" -v h="$fixH" \

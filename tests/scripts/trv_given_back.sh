@@ -12,7 +12,10 @@
 #   in the start dialog on A itself with another instrument height (1.700,
 #   oriented on B), START, left: A with 1.700;
 # - take_over: station A ended, the program left; set station on B in
-#   TAC's start dialog, the traverse taken over and left: B's set-up stands;
+#   TAC's start dialog (B's search offers only its fixed point, not the
+#   target of the run the traverse's end left under B; A's lists the station
+#   record the end left too), the traverse taken over and left: B's set-up
+#   stands;
 # - control: station A ended, no set-up since, left: the traverse's
 #   station A stays with its instrument height.
 # Each time measure & record's next point lands on the truth of the set-up
@@ -51,7 +54,7 @@ meas_same_esc)
 take_over)
     stn=02
     mapfile -t script < <(begin 01 02; station 01 02 11; leave; printf '%s\n' "key ESC" "run 300" "key 2" "key F1" \
-        "run 300" stack; setUpOn 02 01 1; printf '%s\n' "key ESC" "run 300" "key ESC" "run 300" stack
+        "run 300" stack; setUpOn 02 01 1 listed; printf '%s\n' "key ESC" "run 300" "key ESC" "run 300" stack
         printf '%s\n' "key 2" "key F4 F4 F4 F2" "key F1" "key 1" "key F4" stack; leave; printf '%s\n' "${ending[@]}"
         after) ;;
 control)
@@ -62,6 +65,15 @@ control)
 esac
 out=$(run "${script[@]}")
 [ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT"
+if [ "$how" = take_over ]; then
+    # The traverse's end left a station record of A and its circle's run under
+    # B, whose target has no place: B's search offers its fixed point alone,
+    # A's the fixed point and the station.
+    lists=$(grep -P '^830[1-5] string' <<< "$out" | sed 's/^\(8305 string\).*" *\(.*\)"$/\1 \2/; s/ *"$//')
+    check "B's search: its fixed point alone" grep -qzP "8305 string 1/1\n8301 [^\n]*\"$(id 02) FIXPT\n" <<< "$lists"
+    check "A's search: its fixed point, then the station" \
+        grep -qzP "8305 string 2/2\n8301 [^\n]*\"$(id 01) FIXPT\n8302 [^\n]*\"$(id 01) STN\n" <<< "$lists"
+fi
 checkStandsOn "$(id $stn)" "${E[$stn]}" "${N[$stn]}" "${H[$stn]}" "${HI[$stn]}"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

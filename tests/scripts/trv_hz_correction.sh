@@ -26,7 +26,7 @@ script+=("key F4 F1" "key F2 F3" stack)
 mapfile -t -O ${#script[@]} script < <(station 1.600 1.700 "$A_B_I" "$A_F_I" "$A_F_II" "$A_B_II"; occupy 12 1.488)
 script+=(widgets)
 mapfile -t -O ${#script[@]} script < <(station 1.700 1.650 "$S11_B_I" "$S11_F_I" "$S11_F_II" "$S11_B_II")
-script+=("key ESC" "key ESC" "key ESC" "${tolerances[@]}" widgets "key F2" "sys double 433" "key ESC" "key ESC")
+script+=("key ESC" "key ESC" "key F1" "key ESC" "${tolerances[@]}" widgets "key F2" "sys double 433" "key ESC" "key ESC")
 mapfile -t -O ${#script[@]} script < <(downloadObservations)
 
 out=$(run "${script[@]}")

@@ -66,7 +66,7 @@ script() {
     printf '%s\n' "key UP UP" widgets
     for _ in 1 2 3 4 5 6; do printf '%s\n' "key RIGHT" widgets; done
     # Out to the main menu; the job's fixed points sent in the Zemf format.
-    printf '%s\n' "key ESC" "key ESC" "key ESC" "key ESC" "key 4" "key DOWN RIGHT" "key F1" "run 3000"
+    printf '%s\n' "key ESC" "key ESC" "key ESC" "key F1" "key ESC" "key 4" "key DOWN RIGHT" "key F1" "run 3000"
 }
 
 out=$(script | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$')

@@ -52,8 +52,11 @@ expect "menu entry 6: normal beep and the exit question; its second softkey keep
     "${click}${normal}MgrApplC|TraverseApplC 12410 12970|${click}${menu}" "key 6" stack "key F2" stack
 expect "the exit question's first softkey ends the program" \
     "${click}${normal}${click}MgrApplC 2500|" "key 6" "key F1" stack
-expect "ESC in the menu opens the start dialog; ESC there ends the program without a question" \
-    "${click}MgrApplC|TraverseApplC 12400|${click}MgrApplC 2500|" "key ESC" stack "key ESC" stack
+expect "ESC in the menu opens the start dialog; ESC there asks the exit question, whose first softkey ends the program" \
+    "${click}MgrApplC|TraverseApplC 12400|${click}${normal}MgrApplC|TraverseApplC 12400 12970|${click}MgrApplC 2500|" \
+    "key ESC" stack "key ESC" stack "key F1" stack
+expect "the exit question asked by ESC in the start dialog: its second softkey keeps the start dialog" \
+    "${click}${click}${normal}${click}MgrApplC|TraverseApplC 12400|" "key ESC" "key ESC" "key F2" stack
 expect "the program starts afresh after it ended" \
     "$(clicks 6 F1)${normal}$(clicks F4 F4 F4 F2)MgrApplC|TraverseApplC 12400|${click}${menu}" \
     "key 6" "key F1" "key F4 F4 F4 F2" stack "key F1" stack

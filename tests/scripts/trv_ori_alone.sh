@@ -38,7 +38,7 @@ setUpThenTraverse() {
     startTraverse
 }
 # From the start dialog: ESC, the exit question, on to the main menu.
-leaveStart() { printf '%s\n' "key ESC" "run 300" "key ESC" "run 300"; }
+leaveStart() { printf '%s\n' "key ESC" "key F1" "run 300" "key ESC" "run 300"; }
 
 case $how in
 none | none_start | occupied | occupied_start) ;;

@@ -85,7 +85,7 @@ script() {
     station 14 13 01 1.497 1.800 1.620 "$ppm"
     station 01 14 02 1.540 1.620 1.600 "$ppm"
     printf '%s\n' "key 5" "key F3" "run 800" widgets "key PAGE" widgets "key F2" "run 800"
-    printf '%s\n' "key ESC" "key ESC" "key ESC" "key ESC" "key 4" "key DOWN RIGHT" "key F1" "run 3000"
+    printf '%s\n' "key ESC" "key ESC" "key ESC" "key F1" "key ESC" "key 4" "key DOWN RIGHT" "key F1" "run 3000"
 }
 out=$(script | "$driver" 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$')
 quoted() { sed -n "s/^$1 [a-z-]* [0-9 ]*\"\(.*\)\"\$/\1/p" <<< "$out" | sed 's/.*" cut "//; s/^ *//'; }

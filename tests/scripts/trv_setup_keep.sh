@@ -67,7 +67,7 @@ occupied)
 next_esc | next_stop | next_same)
     stn=11
     [ "$how" != next_same ] && HI[11]=1.700
-    ending=("key ESC" "run 300" "key ESC")
+    ending=("key ESC" "key F1" "run 300" "key ESC")
     [ "$how" = next_stop ] && ending=(stop start)
     mapfile -t script < <(begin 01 02 11; station 01 02 11; toStart; setUpOn 11 01 1; printf '%s\n' stack "${ending[@]}"
         after) ;;
@@ -86,7 +86,7 @@ take_over)
         endStation 11 01 12; station 12 11 13; leaveAll; after; records) ;;
 refl_esc | refl_stop)
     stn=01
-    ending=("key ESC" "key ESC" "key ESC" "run 300" "key ESC" "run 300")
+    ending=("key ESC" "key ESC" "key ESC" "key F1" "run 300" "key ESC" "run 300")
     [ "$how" = refl_stop ] && ending=(stop start)
     mapfile -t script < <(begin 01 02; openStation 01 02 11; printf '%s\n' "sys double 87" "${ending[@]}"; after) ;;
 *)

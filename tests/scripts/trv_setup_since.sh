@@ -18,7 +18,7 @@ source "$(dirname "$0")/trv_stations.sh"
 HI[02]=2.222
 
 case $how in
-esc) ending=("key ESC" "run 300" "key ESC") ;;
+esc) ending=("key ESC" "key F1" "run 300" "key ESC") ;;
 stop) ending=(stop start) ;;
 *) echo "unknown case $how"; exit 2 ;;
 esac

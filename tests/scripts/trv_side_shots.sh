@@ -45,7 +45,7 @@ walk() { # Hz direction
     setup "$1"
     printf '%s\n' "key 4" stack widgets "key F1 F2 F3 F4" stack \
         "key 7 7 ENTER" "run 300" "key 1 . 5 ENTER" "run 300" "$SIGHT" "key ENTER" "run 800" stack "key ENTER" \
-        "run 300" stack "key ESC" "key ESC" "key ESC" "key ESC" "key ESC" stack \
+        "run 300" stack "key ESC" "key ESC" "key ESC" "key ESC" "key F1" "key ESC" stack \
         "key 1" "key 5 5 ENTER" "run 300" "$SIGHT" "key F1" "run 800" "key ESC" \
         "${format[@]}" "key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000"
 }

@@ -56,7 +56,7 @@ esac
 # The station in force, the stake-out's start, then measure & record from
 # the main menu; the job to the PC as Pomu text and through a format.
 mapfile -t -O ${#script[@]} script < <(stationInForce
-    printf '%s\n' "key ESC" "key 2 2" "key F1" "run 1000" "key ESC ESC" "run 500" "key ESC" stack
+    printf '%s\n' "key ESC" "key 2 2" "key F1" "run 1000" "key ESC ESC ESC" "run 500" "key ESC" stack
     recordLeftSight; pomuObservations)
 mapfile -t -O ${#script[@]} script < <(downloadWith \
     "\$1711000\"R11,%s,%.4f,%.4f,%.4f,%.4f\"$(frtText 16)$(frtDistance 84)$(frtDistance 85)$(frtDistance 86)$(frtDistance 88)")
@@ -74,7 +74,7 @@ ft=1
 [ "$how" = loop ] && ft=$(awk 'BEGIN { printf "%.12f", 1200 / 3937 }')
 checkStandsOn "$(id $stn)" "$e0" "$n0" "$h0" "$hi"
 rows=$(grep '^serial> R11,' <<< "$out" | sed 's/^serial> //')
-check "the stake-out's station record names the station at its coordinates ($(tr '\n' '|' <<< "$rows"))" \
+check "the job's station record names the station at its coordinates ($(tr '\n' '|' <<< "$rows"))" \
     frtLineAgrees "$rows" 11 "$(id $stn)" "$e0" "$n0" "$h0" "$hi"
 check "the driver had nothing to complain about" test ! -s "$work/err.txt"
 exit $failures

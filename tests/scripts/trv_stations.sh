@@ -83,14 +83,22 @@ orientedStation() { # station, back sight, fore sight, side shot
 # From a program's start dialog (or TAC's, `2 F1` from the main menu): set
 # station on S with its instrument height, oriented on B by a sight in FACE
 # (1 or 2) recorded, no other point; back on the start dialog.
-setUpOn() { # station, back sight, face
-    printf '%s\n' "# set-up on $1" "key F3" "key $(keys "$(id "$1")")ENTER" "run 300" "key F1 ENTER" "run 300" \
+# With "listed" the job holds the back sight's id more than once (a fixed
+# point and a station record of a program that stood on it): its search
+# lists them and OK takes the first, the fixed point. The lists of both
+# searches are printed then.
+setUpOn() { # station, back sight, face, [listed]
+    printf '%s\n' "# set-up on $1" "key F3" "key $(keys "$(id "$1")")ENTER" "run 300" "key F1"
+    if [ "${4:-}" = listed ]; then printf '%s\n' "run 300" stack widgets; fi
+    printf '%s\n' "key ENTER" "run 300" \
         "key $(keys "${HI[$1]}")ENTER" "run 300" "key F2" "run 800" "key F4 F1 F1" \
-        "key $(keys "$(id "$2")")ENTER" "run 300" "measure $(sight "$1" "$2" "$3") 1 0 rad" "key F3 F2" "run 800"
+        "key $(keys "$(id "$2")")ENTER" "run 300"
+    if [ "${4:-}" = listed ]; then printf '%s\n' stack widgets "key F1" "run 300"; fi
+    printf '%s\n' "measure $(sight "$1" "$2" "$3") 1 0 rad" "key F3 F2" "run 800"
 }
 # Out of the traverse: from its menu to the start dialog, then ESC, the exit
 # question answered YES.
-leave() { printf '%s\n' "key ESC" "key ESC" "run 300" stack; }
+leave() { printf '%s\n' "key ESC" "key ESC" "key F1" "run 300" stack; }
 
 # Back into the traverse from the programs menu it left to, its last
 # traverse taken over unchanged in the settings.

@@ -180,7 +180,8 @@ bool viewTexts(CLayout& io_layout, std::int32_t i_layoutId, std::span<const View
 // bar (its keys work on every page) and keeps its rows above it; the pages
 // after the first have no title, so their rows start on the top line.
 bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFieldS> i_page1,
-             std::span<const ViewFieldS> i_page2, std::span<const lay::SoftkeyS> i_extraSoftkeys)
+             std::span<const ViewFieldS> i_page2, std::span<const lay::SoftkeyS> i_extraSoftkeys,
+             std::int16_t i_valueX = 0)
 {
     using W = WidgetC;
     auto id = [i_layoutId](int i_offset) { return i_layoutId + i_offset; };
@@ -208,9 +209,12 @@ bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFi
     std::vector<ViewFieldS> later(i_page2.begin(), i_page2.end());
     later.insert(later.end(), std::begin(RECORD), std::end(RECORD));
     const std::vector<lay::FormRowS> own = viewRows(i_layoutId, i_page1);
-    const std::size_t onFirst = lay::pageEnd(own, 0, lay::FIRST_LINE_Y, true, lay::BUILT_IN_FONT);
+    const std::size_t onFirst = lay::pageEnd(own, 0, lay::FIRST_LINE_Y, true, lay::BUILT_IN_FONT, i_valueX);
     const std::span<const lay::FormRowS> ownRows(own);
-    const lay::PagingS fromTop{.m_firstY = 0};
+    // A record view shows no offset mark: a value on a page's top line
+    // stands in the column of those below it.
+    const lay::PagingS fromTop{.m_firstY = 0, .m_valueX = i_valueX, .m_bOffsetMark = false};
+    const lay::PagingS first{.m_valueX = i_valueX};
     // The package keeps its texts in the order first added: the extra
     // softkeys' labels come before the fields'.
     bool bOk = io_layout.AddDialog(i_layoutId, i_layoutId);
@@ -218,7 +222,7 @@ bool addView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFi
         bOk = bOk && io_layout.AddText(extra.m_id, extra.m_pLabel);
     }
     return bOk && viewTexts(io_layout, i_layoutId, i_page1) &&
-           lay::rowsOverPages(io_layout, ownRows.first(onFirst), {}, firstPage, noTail) &&
+           lay::rowsOverPages(io_layout, ownRows.first(onFirst), first, firstPage, noTail) &&
            lay::rowsOverPages(io_layout, ownRows.subspan(onFirst), fromTop, laterPage, noTail) &&
            viewTexts(io_layout, i_layoutId, later) &&
            lay::rowsOverPages(io_layout, viewRows(i_layoutId, later), fromTop, laterPage, noTail);
@@ -290,9 +294,10 @@ bool addViews(CLayout& io_layout)
 }
 
 // A record view of one group of fields.
-bool addPagedView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFieldS> i_fields)
+bool addPagedView(CLayout& io_layout, std::int32_t i_layoutId, std::span<const ViewFieldS> i_fields,
+                  std::int16_t i_valueX = 0)
 {
-    return addView(io_layout, i_layoutId, i_fields, {}, {});
+    return addView(io_layout, i_layoutId, i_fields, {}, {}, i_valueX);
 }
 
 // The kinds of the record views' fields, short for their tables.
@@ -335,6 +340,10 @@ bool addResultViews(CLayout& io_layout)
         {17, S, u"Indiv. ppm"}, {18, S, u"Pressure"},    {19, S, u"Height a.s.l."}, {20, S, u"Temperature"},
         {21, S, u"Humidity"},   {22, S, u"Refr. coeff."}, {23, S9, u"Ht. scale input"}, {24, S9, u"Proj.scale input"},
         {25, S, u"Scale factor"}};
+    // Its values, numbers with their units, end on one edge a cell in from the
+    // display's where their labels leave room.
+    const auto CORRECTIONS_X =
+        static_cast<std::int16_t>(lay::DISPLAY_WIDTH - lay::CELL_WIDTH - lay::valueWidth(WDG_STRING_12));
     constexpr ViewFieldS STAKEOUT[] = {{9, ID, u"Stake-out pt."}, {10, C, u"dE"}, {11, C, u"dN"}, {12, C, u"dH"}};
     // A volume's text reaches thirteen characters with its unit from 100000
     // on: in cubic feet that is under 3000 m3 of earthwork.
@@ -359,7 +368,7 @@ bool addResultViews(CLayout& io_layout)
     }
     return bOk && addPagedView(io_layout, 7350, FST_RESULT) && addPagedView(io_layout, 7470, FST_RESIDUAL) &&
            addPagedView(io_layout, 7370, ORIENTATION) && addPagedView(io_layout, 7490, ORI_RESIDUAL) &&
-           addPagedView(io_layout, 7250, CORRECTIONS) && addPagedView(io_layout, 7390, STAKEOUT) &&
+           addPagedView(io_layout, 7250, CORRECTIONS, CORRECTIONS_X) && addPagedView(io_layout, 7390, STAKEOUT) &&
            addPagedView(io_layout, 7410, AREA) && addPagedView(io_layout, 7430, REMOTE_HEIGHT) &&
            addPagedView(io_layout, 7540, APPL_RESULT) && addPagedView(io_layout, 7840, HGT_RESULT) &&
            addPagedView(io_layout, 7860, HGT_RESIDUAL);

@@ -2,6 +2,7 @@
 // frequency displays, and the set-up's boxes (1920 is the shared set's).
 #include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "appl/esu/esu_dcor.h"
 #include "appl/esu/esu_dset.h"
@@ -144,17 +145,23 @@ bool addAtmosDialog(CLayout& io_layout)
         bOk = bOk && io_layout.AddText(softkey.m_id, softkey.m_pLabel);
     }
     bOk = bOk && io_layout.AddDialog(1860, 1860);
+    // The values stand in one column, so that the quantities read as a table.
+    std::vector<lay::FormRowS> rows;
+    for (const FieldS& field : ATMOS_FIELDS) {
+        rows.push_back({field.m_type, field.m_id, field.m_id, field.m_pLabel, 0});
+    }
+    const std::int16_t column = lay::valueColumn(rows);
     std::int16_t order = 0;
     int line = LINES;
     for (int i = 0; i < static_cast<int>(std::size(ATMOS_FIELDS)) && bOk; ++i) {
         const FieldS& field = ATMOS_FIELDS[i];
-        lay::ValuePlaceS place = lay::placeValue(field.m_pLabel, field.m_type, lay::lineY(line));
+        lay::ValuePlaceS place = lay::placeRow(rows[i], lay::lineY(line), lay::BUILT_IN_FONT, column);
         if (line + place.m_lines > LINES) {
             // The page before this one (none for the first) gets its bar.
             bOk = (i == 0 || form::addSoftkeyBar(io_layout, ATMOS)) && io_layout.AddPage() &&
                   lay::text(io_layout, 1860, 0, 0);
             line = 0;
-            place = lay::placeValue(field.m_pLabel, field.m_type, lay::lineY(line));
+            place = lay::placeRow(rows[i], lay::lineY(line), lay::BUILT_IN_FONT, column);
         }
         const std::int16_t focus = field.m_bEditable ? ++order : 0;
         bOk = bOk && lay::text(io_layout, field.m_id, 0, lay::lineY(line)) &&

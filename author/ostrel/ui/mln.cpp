@@ -98,8 +98,11 @@ bool addPagedRows(CLayout& io_layout, std::int32_t i_dialogId, std::span<const R
             line = 0;
             place = lay::placeValue(row.m_pLabel, row.m_type, lineY(line));
         }
+        // A point id is typed anew for every point: ENTER keeps the focus on it.
+        const std::int16_t enter =
+            row.m_type == WidgetC::WDG_POINTNO && row.m_focus != 0 ? lay::holdFocus(row.m_focus) : row.m_focus;
         bOk = bOk && io_layout.AddText(id, row.m_pLabel) && lay::text(io_layout, id, 0, lineY(line)) &&
-              io_layout.AddWidget(row.m_type, id, 0, 0, place.m_x, place.m_y, row.m_focus, row.m_focus);
+              io_layout.AddWidget(row.m_type, id, 0, 0, place.m_x, place.m_y, row.m_focus, enter);
         line += place.m_lines;
     }
     return bOk && i_bar();

@@ -39,7 +39,7 @@ constexpr TextS TEXTS[] = {
     {8385, u"No job in memory"},
     {8300, u"POINTS FOUND"},   {8391, u"STN"},           {8392, u"FIXPT"},           {8393, u"Code"},
     {8396, u"VIEW"},           {8397, u"JOB"},           {8340, u"RECORD"},          {8398, u"Type"},
-    {8399, u"BACK"},
+    {8399, u"BACK"},           {PtSrch1DlgC::SK_ENTRY, u"NEW"},
 };
 
 const char16_t* textOf(std::int32_t i_id)
@@ -120,7 +120,7 @@ bool addList(CLayout& io_layout)
     return bOk && io_layout.AddWidget(WidgetC::WDG_SOFTKEY, 8306, 0, 0, 0, 0, 0, 0) &&
            io_layout.addSoftkey(0, PtSrch1DlgC::SK_ACCEPT, TXT_OK) &&
            io_layout.addSoftkey(1, PtSrch1DlgC::SK_VIEW, 8396) &&
-           io_layout.addSoftkey(2, PtSrch1DlgC::SK_ENTRY, 8365) &&
+           io_layout.addSoftkey(2, PtSrch1DlgC::SK_ENTRY, PtSrch1DlgC::SK_ENTRY) &&
            io_layout.addSoftkey(3, PtSrch1DlgC::SK_JOBS, 8397) && io_layout.addSoftkey(4, PtSrch1DlgC::SK_LEAVE, 8367);
 }
 

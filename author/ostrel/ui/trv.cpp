@@ -302,6 +302,25 @@ bool fieldRows(CLayout& io_layout, std::initializer_list<FieldLineS> i_lines, in
     return lay::formRows(io_layout, rows, lineY(i_line), false);
 }
 
+// Fields from line i_line down, each value ending on the right edge of a
+// coordinate in the value column, so that a page of numbers reads as one
+// column; a value that does not fit beside its label goes as fieldRows puts it.
+bool rightAlignedRows(CLayout& io_layout, std::initializer_list<FieldLineS> i_lines, int i_line)
+{
+    constexpr int EDGE = lay::FIELD_X + 16 * lay::CELL_WIDTH;
+    bool bOk = io_layout.AddPage();
+    auto y = static_cast<std::int16_t>(lineY(i_line));
+    for (const FieldLineS& field : i_lines) {
+        const lay::FormRowS row{field.m_type, field.m_adgetId, field.m_label, labelText(field.m_label), field.m_order};
+        const auto valueX = static_cast<std::int16_t>(EDGE - lay::valueWidth(field.m_type));
+        const lay::ValuePlaceS place = lay::placeRow(row, y, lay::BUILT_IN_FONT, valueX);
+        // The page shows no offset mark: its top line's value keeps the edge too.
+        bOk = bOk && lay::formRows(io_layout, std::span(&row, 1), y, false, lay::BUILT_IN_FONT, valueX, false);
+        y = static_cast<std::int16_t>(y + lay::LINE_HEIGHT * place.m_lines);
+    }
+    return bOk;
+}
+
 // A page of fields; the program knows which field is on which page, so the
 // groups are the pages.
 bool fieldLines(CLayout& io_layout, std::initializer_list<FieldLineS> i_lines)
@@ -529,16 +548,16 @@ bool addAdjResultDialog(CLayout& io_layout)
                io_layout.addSoftkey(1, TrvAdjustmentResultDlgC::SK_MENU, TrvAdjustmentResultDlgC::SK_MENU);
     };
     return io_layout.AddDialog(DLG_ADJ_RESULT, DLG_ADJ_RESULT) &&
-           fieldLines(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_16, 12731, 1},
-                                  {TXT_TARGET, LIST_OF_WIDTH_16, 12732, 2},
-                                  {TXT_HZ, WidgetC::WDG_ANGLE, 12733, 0},
-                                  {TXT_V, WidgetC::WDG_ANGLE, 12734, 0}}) &&
+           rightAlignedRows(io_layout, {{TXT_STN_LIST, LIST_OF_WIDTH_16, 12731, 1},
+                                        {TXT_TARGET, LIST_OF_WIDTH_16, 12732, 2},
+                                        {TXT_HZ, WidgetC::WDG_ANGLE, 12733, 0},
+                                        {TXT_V, WidgetC::WDG_ANGLE, 12734, 0}}, 0) &&
            softkeys() &&
-           fieldLines(io_layout, {{TXT_HORIZ, WidgetC::WDG_DISTANCE, 12735, 0},
-                                  {TXT_SLOPE, WidgetC::WDG_DISTANCE, 12736, 0},
-                                  {TXT_EAST, WidgetC::WDG_COORDINATE, 12737, 0},
-                                  {TXT_NORTH, WidgetC::WDG_COORDINATE, 12738, 0},
-                                  {TXT_HEIGHT, WidgetC::WDG_DISTANCE, 12739, 0}}) &&
+           rightAlignedRows(io_layout, {{TXT_HORIZ, WidgetC::WDG_DISTANCE, 12735, 0},
+                                        {TXT_SLOPE, WidgetC::WDG_DISTANCE, 12736, 0},
+                                        {TXT_EAST, WidgetC::WDG_COORDINATE, 12737, 0},
+                                        {TXT_NORTH, WidgetC::WDG_COORDINATE, 12738, 0},
+                                        {TXT_HEIGHT, WidgetC::WDG_DISTANCE, 12739, 0}}, 0) &&
            softkeys();
 }
 

@@ -298,7 +298,7 @@ ValuePlaceS placeRow(const FormRowS& i_row, std::int16_t i_y, const FontMetricsS
 }
 
 bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t i_y, bool i_bTexts,
-              const FontMetricsS& i_font, std::int16_t i_valueX)
+              const FontMetricsS& i_font, std::int16_t i_valueX, bool i_bOffsetMark)
 {
     bool bOk = true;
     for (const FormRowS& row : i_rows) {
@@ -306,8 +306,9 @@ bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t
         const int labelEnd = static_cast<int>(std::char_traits<char16_t>::length(row.m_pLabel != nullptr ? row.m_pLabel : u"")) *
                                  i_font.m_cellWidth +
                              uigeom::labelGap(i_font.m_cellWidth);
-        place.m_x = std::max<std::int16_t>(clearOfOffsetMark(place.m_x, place.m_y, valueWidth(row.m_type, i_font)),
-                                           static_cast<std::int16_t>(std::min<int>(labelEnd, place.m_x)));
+        const std::int16_t clearX =
+            i_bOffsetMark ? clearOfOffsetMark(place.m_x, place.m_y, valueWidth(row.m_type, i_font)) : place.m_x;
+        place.m_x = std::max<std::int16_t>(clearX, static_cast<std::int16_t>(std::min<int>(labelEnd, place.m_x)));
         const bool bHold = row.m_focus >= CLayout::FOCUS_HOLD_OFFSET;
         const auto cursor = static_cast<std::int16_t>(bHold ? row.m_focus - CLayout::FOCUS_HOLD_OFFSET : row.m_focus);
         bOk = bOk && (!i_bTexts || io_layout.AddText(row.m_labelId, row.m_pLabel)) &&
@@ -364,7 +365,7 @@ bool rowsOverPages(CLayout& io_layout, std::span<const FormRowS> i_rows, const P
                                               i_paging.m_valueX);
         bOk = i_head(first == 0) &&
               formRows(io_layout, i_rows.subspan(first, end - first), i_paging.m_firstY, i_paging.m_bTexts,
-                       i_paging.m_font, i_paging.m_valueX) &&
+                       i_paging.m_font, i_paging.m_valueX, i_paging.m_bOffsetMark) &&
               i_tail();
         first = end;
     }

@@ -323,8 +323,10 @@ ValuePlaceS placeRow(const FormRowS& i_row, std::int16_t i_y, const FontMetricsS
                      std::int16_t i_valueX = 0);
 // The rows from i_y down, each placed by placeRow; with i_bTexts each
 // label's text is added too.
+// A page that shows no offset mark (i_bOffsetMark false) lets its top line's
+// values stand in their column up to the display's edge.
 bool formRows(CLayout& io_layout, std::span<const FormRowS> i_rows, std::int16_t i_y, bool i_bTexts,
-              const FontMetricsS& i_font = BUILT_IN_FONT, std::int16_t i_valueX = 0);
+              const FontMetricsS& i_font = BUILT_IN_FONT, std::int16_t i_valueX = 0, bool i_bOffsetMark = true);
 // The end of the page that starts with row i_first at i_y: the rows that
 // end above the softkey row (without one, above the display's bottom), one
 // at least.
@@ -355,6 +357,8 @@ struct PagingS {
     // The column every value stands in (valueColumn), so that a page of
     // choices reads as one table (0: each beside its own label).
     std::int16_t m_valueX = 0;
+    // The pages show the offset mark: values on their top line keep clear of it.
+    bool m_bOffsetMark = true;
 };
 // Writes what stands on a page before its rows (the page itself, a title,
 // a count on the first page); i_bFirst for the first page.

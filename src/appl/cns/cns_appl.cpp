@@ -393,7 +393,7 @@ void ConstructionApplC::leaveLine(State i_state)
     // From two job points the set-up found a station of the job, which
     // stays.
     m_cnsGlobal.restoreStation();
-    m_cnsGlobal.writeStation();
+    m_cnsGlobal.writeStation(true);
     m_cnsGlobal.storeSetUpRecords();
     markLineSystem(false);
 }

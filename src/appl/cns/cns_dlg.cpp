@@ -5,6 +5,7 @@
 #include "appl/cns/cns_appl.h"
 #include "appl/cns/cns_glob.h"
 #include "appl/cns/cns_msg.h"
+#include "appl/com/com_circle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
@@ -763,23 +764,24 @@ CnsAsBuiltCheckDlgC::~CnsAsBuiltCheckDlgC()
     destroyView();
 }
 
-// The current point id, unless it is a line point's: the line's end leaves
-// its own id current, and an as-built point under it would stand for a line
-// point (with a line of job points, for a design point) in every download.
-// Then the id after it, and the one after that where the next is the other
-// line point's (a line from 12 to 11 proposes 13).
+// The current point id, unless it is a line point's or the job holds a
+// point under it: the line's end leaves its own id current, and an as-built
+// point under a known id would stand for that point in every download. Then
+// the next id that is neither (a line from 12 to 11 proposes 13). Left empty
+// for the surveyor to type when no such id is left to count to.
 void CnsAsBuiltCheckDlgC::proposeAsBuiltId()
 {
     CnsGlobalC& glob = *m_pCnsGlob;
-    WStringC id = currentPointId();
+    const WStringC current = currentPointId();
+    WStringC id(current);
     const auto isLinePoint = [&glob](const WStringC& i_id) {
         return !i_id.isEmpty() && (i_id == glob.m_StartPt_Id || i_id == glob.m_EndPt_Id);
     };
-    if (isLinePoint(id)) {
-        incrementPointId(id);
-        if (isLinePoint(id)) {
-            incrementPointId(id);
-        }
+    if (!countPastJobIds(id, false, false, isLinePoint)) {
+        glob.m_AsBuiltPtId = WStringC();
+        return;
+    }
+    if (id != current) {
         setCurrentPointId(id);
     }
     glob.m_AsBuiltPtId = id;

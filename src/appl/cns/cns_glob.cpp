@@ -123,6 +123,7 @@ void CnsGlobalC::init()
                       &m_StartPt_RefN, &m_StartPt_RefH, &m_StartPt_TgtE, &m_StartPt_TgtN, &m_StartPt_TgtH,
                       &m_StartPt_Hz, &m_EndPt_HD, &m_EndPt_DH, &m_EndPt_E, &m_EndPt_N, &m_EndPt_H, &m_EndPt_RefE,
                       &m_EndPt_RefN, &m_EndPt_RefH, &m_EndPt_TgtE, &m_EndPt_TgtN, &m_EndPt_TgtH, &m_EndPt_Hz,
+                      &m_EndPt_JobE, &m_EndPt_JobN, &m_EndPt_JobH,
                       &m_MeasLength, &m_CoordLength, &m_MeasHeightDiff, &m_LengthDiff, &m_StationPt_E,
                       &m_StationPt_N, &m_StationPt_H, &m_SavedStation_E, &m_SavedStation_N, &m_SavedStation_H,
                       &m_StationAlong, &m_StationOffset, &m_StationHeightDiff, &m_AsBuiltAlong, &m_AsBuiltOffset,
@@ -482,6 +483,9 @@ void CnsGlobalC::toLineSystem()
     m_StationPt_N = m_StationAlong;
     m_StationPt_H = m_StationHeightDiff;
 
+    m_EndPt_JobE = m_EndPt_E;
+    m_EndPt_JobN = m_EndPt_N;
+    m_EndPt_JobH = m_EndPt_H;
     lineValues(m_EndPt_E, m_EndPt_N, m_EndPt_H);
     m_EndPt_N = RLi_getAlong();
     m_EndPt_E = RLi_getOffset();
@@ -491,13 +495,20 @@ void CnsGlobalC::toLineSystem()
     m_StartPt_H = 0.0;
 }
 
-void CnsGlobalC::writeStation()
+void CnsGlobalC::writeStation(bool i_bJobSystem)
 {
     clearDistance();
     const double hz = hzToSet(m_HzCorrection);
     if (!isSet(hz)) {
         return;
     }
+    // The reading the circle gives the back sight is no bearing of it once
+    // the circle is the job's again: 426 names the end point's direction.
+    const double orientation =
+        !i_bJobSystem ? hz
+        : allSet({m_StationPt_E, m_StationPt_N, m_EndPt_E, m_EndPt_N})
+            ? std::fmod(pointAzimuth(m_StationPt_E, m_StationPt_N, m_EndPt_E, m_EndPt_N) + TWO_PI, TWO_PI)
+            : HUGE_VAL;
     m_AppliedHzCorrection = m_HzCorrection;
     char endId[TEXT_SIZE] = {};
     narrow(m_EndPt_Id, endId, sizeof endId);
@@ -505,7 +516,7 @@ void CnsGlobalC::writeStation()
     writeText(SYS_ORIENTATION_CODE, "");
     setSystemCoordinates(m_EndPt_E, m_EndPt_N, m_EndPt_H);
     setCircle(hz);
-    writeValue(SYS_ORIENTATION, hz);
+    writeValue(SYS_ORIENTATION, orientation);
     writeText(SYS_STATION_ID, m_StationId);
     writeText(SYS_STATION_CODE, "");
     writeValue(SYS_STATION_EAST, m_StationPt_E);
@@ -553,9 +564,11 @@ bool CnsGlobalC::storeSetUpRecords()
 {
     char endId[POINT_ID_MAXLEN + 1] = {};
     narrow(m_EndPt_Id, endId, sizeof endId);
-    double hz = HUGE_VAL;
-    sto::readValueRetry(SYS_HZ, READ_MODE_STORED, hz);
-    return storeSetUpRecords("", endId, hz, true);
+    // The orientation writeStation put in force: the circle's reading in the
+    // line system, the end point's bearing in the job's.
+    double orientation = HUGE_VAL;
+    sto::readValueRetry(SYS_ORIENTATION, READ_MODE_STORED, orientation);
+    return storeSetUpRecords("", endId, orientation, true);
 }
 
 bool CnsGlobalC::storeSetUpRecords(const char* i_pcStationCode, const char* i_pcTargetId, double i_hz, bool i_bFaceI)
@@ -590,6 +603,9 @@ void CnsGlobalC::restoreStation()
     m_StationPt_E = m_SavedStation_E;
     m_StationPt_N = m_SavedStation_N;
     m_StationPt_H = m_SavedStation_H;
+    m_EndPt_E = m_EndPt_JobE;
+    m_EndPt_N = m_EndPt_JobN;
+    m_EndPt_H = m_EndPt_JobH;
     m_HzCorrection = m_LineAzimuth;
 }
 

@@ -96,7 +96,11 @@ public:
     void lineValues(double i_east, double i_north, double i_height);
     void stationVsLine();
     void toLineSystem();
-    void writeStation();
+    // The station, circle and back sight into the instrument. In the line
+    // system 426 is the circle's reading; back in the job system
+    // (i_bJobSystem, after restoreStation) it is the bearing from the station
+    // to the end point the back sight names, as a set-up's orientation is.
+    void writeStation(bool i_bJobSystem = false);
     // The station and orientation records a set-up writes, into i_plan
     // (they go into the job whatever the record destination).
     void planSetUpRecords(RecordingPlanC& io_plan) const;
@@ -183,6 +187,10 @@ public:
     double m_EndPt_TgtN = HUGE_VAL;
     double m_EndPt_TgtH = HUGE_VAL;
     double m_EndPt_Hz = HUGE_VAL;
+    // The end point as given, before the set-up took the line system.
+    double m_EndPt_JobE = HUGE_VAL;
+    double m_EndPt_JobN = HUGE_VAL;
+    double m_EndPt_JobH = HUGE_VAL;
 
     // Line quantities.
     double m_MeasLength = HUGE_VAL;

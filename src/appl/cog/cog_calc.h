@@ -6,9 +6,9 @@
 // when they did not (box 11096).
 //
 // Recorded tasks go into the current job as one record each, with the
-// computed points as fixed points; only when the record destination (short
-// value 76) is the job. With the interface as destination nothing is
-// examined, asked or written, and the recording reports success.
+// computed points as fixed points, whatever the record destination (short
+// value 76): COGO keeps what it computes, and later tasks find its points
+// by id. Nothing of it goes to the interface.
 //
 // Points are (E, N), coordinates and distances metres, angles radians,
 // bearings clockwise from north; HUGE_VAL is unset, and no result is ever
@@ -178,8 +178,6 @@ protected:
 private:
     // showNoResult, and false.
     bool noResult();
-    // Whether the recording writes to the job.
-    static bool recordsToJob();
     // Whether a fixed point of the id in the job may be replaced: asks the
     // user when there is one, whose address it gives (none otherwise).
     bool mayReplacePoint(const WStringC& i_ptId, FSAddressC& o_replaced);

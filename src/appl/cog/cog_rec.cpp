@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr std::int16_t DESTINATION_JOB = 0;
 // Records hold texts of at most 16 characters.
 constexpr unsigned RECORD_TEXT_SIZE = 17;
 // Deleted and flagged records are no points of the job.
@@ -85,14 +84,6 @@ int fixedPointLength(const WStringC& i_ptId, const WStringC& i_code)
     return point.storedLength();
 }
 
-// A computed point goes nowhere while records go to the interface: a code
-// taken through COGO's FNC coding for it is dropped, as for a stake-out
-// result, rather than left for the next point COGO records.
-void dropPendingCode(const WStringC& i_ptId)
-{
-    recordCodeAfterPoint(ApplIdCogo, 0, i_ptId, nullptr);
-}
-
 // The one-point tasks, told by the text of their task name, in the order
 // in which they are tried: the computed point and the note text stored
 // with it. The one-solution intersections only with a computed point id.
@@ -128,14 +119,6 @@ WStringC currentJobName()
 
 } // namespace
 
-bool COGOTaskDataC::recordsToJob()
-{
-    std::int16_t destination = DESTINATION_JOB;
-    const RcT retval = olmetGetSysShort(STA_RECORD_DESTINATION, &destination);
-    QUARLO_ASSERT(RC_OK == retval);
-    return destination == DESTINATION_JOB;
-}
-
 bool COGOTaskDataC::pointExistsInJob(FSAddressC& o_address, const WStringC& i_ptId)
 {
     char jobName[SysTextS::SIZE] = {};
@@ -149,9 +132,6 @@ bool COGOTaskDataC::pointExistsInJob(FSAddressC& o_address, const WStringC& i_pt
 
 bool COGOTaskDataC::recordInverse(TaskPlanS* o_pPlan)
 {
-    if (!recordsToJob()) {
-        return true;
-    }
     FSCogoInverseC record;
     record.setPtId1(RecordTextC(m_ptId1));
     record.setText2(RecordTextC(m_ptId2));
@@ -165,9 +145,6 @@ bool COGOTaskDataC::recordInverse(TaskPlanS* o_pPlan)
 
 bool COGOTaskDataC::recordTraverseInput(TaskPlanS* o_pPlan)
 {
-    if (!recordsToJob()) {
-        return true;
-    }
     FSCogoTraverseInC record;
     record.setPtId(RecordTextC(m_ptId1));
     record.setValue1(m_dBearing1);
@@ -178,9 +155,6 @@ bool COGOTaskDataC::recordTraverseInput(TaskPlanS* o_pPlan)
 
 bool COGOTaskDataC::recordBBInput(TaskPlanS* o_pPlan)
 {
-    if (!recordsToJob()) {
-        return true;
-    }
     FSCogoBrgBrgInC record;
     record.setPtId1(RecordTextC(m_ptId1));
     record.setValue1(m_dBearing1);
@@ -191,9 +165,6 @@ bool COGOTaskDataC::recordBBInput(TaskPlanS* o_pPlan)
 
 bool COGOTaskDataC::recordBDInput(TaskPlanS* o_pPlan)
 {
-    if (!recordsToJob()) {
-        return true;
-    }
     FSCogoBrgDistInC record;
     record.setPtId1(RecordTextC(m_ptId1));
     record.setValue1(m_dBearing1);
@@ -204,9 +175,6 @@ bool COGOTaskDataC::recordBDInput(TaskPlanS* o_pPlan)
 
 bool COGOTaskDataC::recordDDInput(TaskPlanS* o_pPlan)
 {
-    if (!recordsToJob()) {
-        return true;
-    }
     FSCogoDistDistInC record;
     record.setPtId1(RecordTextC(m_ptId1));
     record.setValue1(m_dDist1);
@@ -217,9 +185,6 @@ bool COGOTaskDataC::recordDDInput(TaskPlanS* o_pPlan)
 
 bool COGOTaskDataC::recordFPInput(TaskPlanS* o_pPlan)
 {
-    if (!recordsToJob()) {
-        return true;
-    }
     FSCogoLineLineInC record;
     record.setPtId1(RecordTextC(m_ptId1));
     record.setText2(RecordTextC(m_ptId2));
@@ -230,9 +195,6 @@ bool COGOTaskDataC::recordFPInput(TaskPlanS* o_pPlan)
 
 bool COGOTaskDataC::recordDOInput(TaskPlanS* o_pPlan)
 {
-    if (!recordsToJob()) {
-        return true;
-    }
     FSCogoDistOffsetInC record;
     record.setPtId1(RecordTextC(m_ptId1));
     record.setText2(RecordTextC(m_ptId2));
@@ -242,9 +204,6 @@ bool COGOTaskDataC::recordDOInput(TaskPlanS* o_pPlan)
 
 bool COGOTaskDataC::recordSPDOInput(TaskPlanS* o_pPlan)
 {
-    if (!recordsToJob()) {
-        return true;
-    }
     FSCogoSetPtDistOffsetInC record;
     record.setPtId1(RecordTextC(m_ptId1));
     record.setText2(RecordTextC(m_ptId2));
@@ -255,9 +214,6 @@ bool COGOTaskDataC::recordSPDOInput(TaskPlanS* o_pPlan)
 
 bool COGOTaskDataC::recordExtenInput(TaskPlanS* o_pPlan)
 {
-    if (!recordsToJob()) {
-        return true;
-    }
     FSCogoExtensionInC record;
     record.setPtId1(RecordTextC(m_ptId1));
     record.setText2(RecordTextC(m_ptId2));
@@ -298,12 +254,6 @@ FSAddressC COGOTaskDataC::storeComputedFixedPoint(const WStringC& i_ptId, double
 
 bool COGOTaskDataC::computedPointStep(TaskPlanS* o_pPlan)
 {
-    if (!recordsToJob()) {
-        if (o_pPlan == nullptr) {
-            dropPendingCode(m_resPtId1);
-        }
-        return true;
-    }
     const OnePointTaskS* pTask = nullptr;
     for (const OnePointTaskS& task : ONE_POINT_TASKS) {
         if (m_taskName == RStringC(task.m_taskTextId) && (!task.m_bNeedsId || !m_resPtId1.isEmpty())) {
@@ -339,12 +289,6 @@ bool COGOTaskDataC::computedPointStep(TaskPlanS* o_pPlan)
 
 bool COGOTaskDataC::computedPointsStep(TaskPlanS* o_pPlan)
 {
-    if (!recordsToJob()) {
-        if (o_pPlan == nullptr) {
-            dropPendingCode(m_resPtId1);
-        }
-        return true;
-    }
     WStringC note;
     if (m_taskName == RStringC(TXT_TASK_BEARING_DISTANCE)) {
         note = RStringC(TXT_NOTE_BEARING_DISTANCE);
@@ -393,12 +337,6 @@ bool COGOTaskDataC::computedPointsStep(TaskPlanS* o_pPlan)
 
 bool COGOTaskDataC::distanceOffsetStep(TaskPlanS* o_pPlan)
 {
-    if (!recordsToJob()) {
-        if (o_pPlan == nullptr) {
-            dropPendingCode(m_resPtId1);
-        }
-        return true;
-    }
     FSCogoDistOffsetC record;
     record.setPtId(RecordTextC(m_resPtId1));
     record.setValue1(m_dE4);
@@ -445,17 +383,15 @@ bool COGOTaskDataC::recordWhole(RecordStepT i_input, RecordStepT i_points)
     if (!step(i_points, &plan) || !step(i_input, &plan)) {
         return false;
     }
-    if (recordsToJob()) {
-        const SysTextS job(SYS_CURRENT_JOB);
-        FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
-        const bool bFixedPointsFit =
-            plan.m_fixedPoints.empty() ||
-            (pFBM != nullptr && pFBM->hasRoomForRecords(job.m_sz, FSItemC::FIXEDPOINT, plan.m_fixedPoints));
-        if (!bFixedPointsFit || !plan.m_records.fitsInJob()) {
-            ErrMsg6040C box;
-            box.runModal();
-            return false;
-        }
+    const SysTextS job(SYS_CURRENT_JOB);
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    const bool bFixedPointsFit =
+        plan.m_fixedPoints.empty() ||
+        (pFBM != nullptr && pFBM->hasRoomForRecords(job.m_sz, FSItemC::FIXEDPOINT, plan.m_fixedPoints));
+    if (!bFixedPointsFit || !plan.m_records.fitsInJob()) {
+        ErrMsg6040C box;
+        box.runModal();
+        return false;
     }
     WholeRecordingC recording;
     if (!step(i_input, nullptr) || !step(i_points, nullptr)) {
@@ -467,13 +403,8 @@ bool COGOTaskDataC::recordWhole(RecordStepT i_input, RecordStepT i_points)
 bool COGOTaskDataC::recordStakeout(const WStringC& i_ptId, double i_dTargetHeight, double i_dReflHeight,
                                    double i_dDistDiff, double i_dHzDiff, double i_dHeightDiff)
 {
-    // A code taken through COGO's FNC coding goes right after the result;
-    // while records go to the interface, where no result goes, it is
-    // dropped.
-    if (!recordsToJob()) {
-        recordCodeAfterPoint(ApplIdCogo, 0, i_ptId, nullptr);
-        return true;
-    }
+    // A code taken through COGO's FNC coding goes right after the result,
+    // in the job with it whatever the record destination.
     FSCogoStakeoutC record;
     record.setPtId(RecordTextC(i_ptId));
     record.setValue1(i_dTargetHeight);
@@ -483,10 +414,12 @@ bool COGOTaskDataC::recordStakeout(const WStringC& i_ptId, double i_dTargetHeigh
     record.setValue5(i_dHeightDiff);
     // The result and its code, whole or not at all.
     TaskPlanS plan;
+    plan.m_records.setInJob();
     storeRecord(record, &plan);
     plan.m_records.addCode(ownPendingCode(ApplIdCogo), RecordTextC(i_ptId));
-    if (!WholeRecordingC::run(plan.m_records,
-                              [&] { return storeRecord(record) && recordCodeAfterPoint(ApplIdCogo, 0, i_ptId, nullptr); })) {
+    if (!WholeRecordingC::run(plan.m_records, [&] {
+            return storeRecord(record) && recordCodeAfterPoint(ApplIdCogo, 0, i_ptId, nullptr, true);
+        })) {
         return false;
     }
     olmetBeepLong();

@@ -43,8 +43,7 @@ public:
     // differences with their directions computed.
     void refreshStakeout();
     // The stake-out result (type 43) of the chosen point in the job, with
-    // the turn i_dHzDiff; true without writing when records go to the
-    // interface.
+    // the turn i_dHzDiff, whatever the record destination.
     bool recordStakeout(double i_dHzDiff);
 
     double getHzDiff() const { return m_dHzDiff; }

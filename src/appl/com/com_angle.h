@@ -5,6 +5,7 @@
 // use the EXACT_ constants. The two differ in the last bits: never mix them.
 #pragma once
 
+#include <cmath>
 #include <numbers>
 
 constexpr double PI = 3.14159265358979;
@@ -21,3 +22,12 @@ static_assert(QUARTER_PI == 0.7853981633974475 && HALF_PI == 1.570796326794895 &
 constexpr double EXACT_PI = std::numbers::pi;
 constexpr double EXACT_TWO_PI = 2.0 * std::numbers::pi;
 constexpr double EXACT_FOUR_PI = 4.0 * std::numbers::pi;
+
+// A direction brought into [0, full circle): one a PC sends as a negative
+// angle (inside one full circle) is the same direction counted on.
+inline double reduceToCircle(double i_angle)
+{
+    const double reduced = std::fmod(i_angle, TWO_PI);
+    const double positive = reduced < 0.0 ? reduced + TWO_PI : reduced;
+    return positive < TWO_PI ? positive : 0.0;
+}

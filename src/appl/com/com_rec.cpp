@@ -1403,6 +1403,25 @@ void RecordingPlanC::addContext(char i_applId, char i_subApplId)
     addRecord(result);
 }
 
+void RecordingPlanC::addStation(char i_applId, char i_subApplId)
+{
+    if (!toJob()) {
+        return;
+    }
+    const SysTextS job(SYS_CURRENT_JOB);
+    FSStationC station;
+    if (station.restore(lastOfType(job.m_sz, FSItemC::FS_STATION)) && holdsStationInForce(station)) {
+        return;
+    }
+    FSStationC record;
+    fillStationRecord(record, i_applId, i_subApplId, job.m_sz);
+    if (SysTextS(SYS_STATION_ID).m_sz[0] == '\0') {
+        record.setPtId("0");
+        record.setCode("");
+    }
+    addRecord(record);
+}
+
 void RecordingPlanC::addMeasurement(bool i_bWithDistance, const char* i_pcPointId)
 {
     if (!toJob()) {

@@ -43,6 +43,9 @@ public:
     // result when due (for the program of the last addContext). Without an
     // id the longest one is counted.
     void addMeasurement(bool i_bWithDistance, const char* i_pcPointId = nullptr);
+    // The station record ensureStationRecord writes now for a station a
+    // program set itself, if any.
+    void addStation(char i_applId, char i_subApplId);
     // The corrections record ensureCorrectionsRecordInJob writes now, if any.
     void addCorrectionsInJob(char i_applId, char i_subApplId);
     // The pending code record of the coding data with its attributes; none

@@ -55,6 +55,9 @@ LiteCodingDlgC::LiteCodingDlgC(IdT i_dialogId, IdT i_layoutBase, bool i_bNoInit)
 {
     QUARLO_ASSERT(m_pCseData!=NULL);
     m_listAdg.addString(&m_listText, &m_fieldCmd);
+    // A code goes with the point measured: stepping the list keeps the
+    // distance that REC is to record with it.
+    m_listAdg.setMeasuringChoice(false);
     m_softkeys.addSoftkey(fieldId(FIELD_SEARCH_SOFTKEY), &m_softkeyCmd);
     m_descriptionAdg.setInputOption(InputOptC::OPT_NO_STAR);
     if (m_pCseData != nullptr) {

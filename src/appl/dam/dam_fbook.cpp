@@ -12,6 +12,7 @@
 #include "appl/dam/dam_meas.h"
 #include "appl/dam/dam_text.h"
 #include "ioa/fstlink.h"
+#include "ioa/orirun.h"
 #include "lib_fld/fs_fact.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
@@ -136,7 +137,11 @@ void damDeleteCurrent(DamApplC* i_pAppl, bool i_bAsk, CommandC*& io_rpCmd)
     }
     bool bLeft = true;
     const std::uint8_t applId = pStored->getApplicationId();
-    if (applId == APPL_MEASURE_RECORD || applId == APPL_THREE_PAGES) {
+    // A sight an orientation in force rests on stays while it stands: without
+    // it the observations would hold no run for the points after it.
+    const bool bRunSight =
+        pStored->getItemType() == FSItemC::FS_MEASUREMENT && isLiveRunSight(pStored->getRecId());
+    if ((applId == APPL_MEASURE_RECORD || applId == APPL_THREE_PAGES) && !bRunSight) {
         if (pStored->logDelete() && pStored->getItemType() == FSItemC::FS_MEASUREMENT) {
             deleteRecordedWith(pStored->getRecId());
         }

@@ -295,7 +295,33 @@ bool FstMeasureDlgC::measureAll()
         }
         return false;
     }
-    return storeFace() && record();
+    return storeFaceAndRecord();
+}
+
+bool FstMeasureDlgC::storeFaceAndRecord()
+{
+    // A face the job or the PC did not take (its box shown) is no face of
+    // the target: the target and the count of targets go back to what they
+    // were before the key. The faces are checked before anything is
+    // recorded.
+    const std::uint16_t idx = m_pFstData->m_currTargetIdx;
+    const TargMeasC target = m_pFstData->m_targMeas[idx];
+    const std::uint16_t numOfSelectedTargets = m_pFstData->m_numOfSelectedTargets;
+    const bool bNewTarget = m_pFstData->m_bNewTarget;
+    const bool bModified = m_pFstData->isModified();
+    if (!storeFace()) {
+        return false;
+    }
+    if (record()) {
+        return true;
+    }
+    m_pFstData->m_targMeas[idx] = target;
+    m_pFstData->m_numOfSelectedTargets = numOfSelectedTargets;
+    m_pFstData->m_bNewTarget = bNewTarget;
+    m_pFstData->setModified(bModified);
+    formatTargetInfo();
+    setComputeLabel();
+    return false;
 }
 
 bool FstMeasureDlgC::recordAngles()
@@ -313,7 +339,7 @@ bool FstMeasureDlgC::recordAngles()
         ErrMsg6070C().runModal();
         return false;
     }
-    return storeFace() && record();
+    return storeFaceAndRecord();
 }
 
 bool FstMeasureDlgC::storeFace()

@@ -59,6 +59,8 @@ private:
     void measureFace(bool i_bAll);
     bool recordAngles();
     bool storeFace();
+    // The face stored, then recorded; a recording refused takes the face back.
+    bool storeFaceAndRecord();
     bool checkFaces();
     bool record();
     bool recordTargetInJob(FSMeasurementC& io_measurement);

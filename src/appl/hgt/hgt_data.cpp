@@ -1,5 +1,7 @@
 #include "appl/hgt/hgt_data.h"
 
+#include <vector>
+
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_rec.h"
@@ -7,6 +9,7 @@
 #include "appl/com/com_zeroset.h"
 #include "appl/stnset/fsstation.h"
 #include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_fbook.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
@@ -166,33 +169,51 @@ bool HgtDataC::writeTarget(std::uint16_t i_index, char i_applId, char i_subApplI
     return storeRecord(record, i_applId, i_subApplId, o_pRecId);
 }
 
-bool HgtDataC::writeResult(char i_applId, char i_subApplId, FSAddressC* o_pRecId)
+void HgtDataC::planTarget(std::uint16_t i_index, RecordingPlanC& io_plan) const
 {
+    const AppCoordPointC& point = m_targMeas[i_index < NUM_TARGETS ? i_index : 0].getPoint();
+    FSHgtPointC record;
+    fillKnownPoint(record, point, m_procResult.getStationId());
+    io_plan.addRecord(record);
+}
+
+bool HgtDataC::storeResults(FSStationC* i_pStation)
+{
+    const char* const pcJob = SysTextS(SYS_CURRENT_JOB).m_sz;
     const double systemHeight = stationHeightInForce();
     const double computed = m_procResult.getHeight();
-    FSHgtResultC record;
-    record.setValue1(m_procResult.getSigmaHeight());
+    FSHgtResultC result;
+    result.setValue1(m_procResult.getSigmaHeight());
     // A computation meeting an unset height gives an unset change.
-    record.setValue2(isSet(computed) && isSet(systemHeight) ? computed - systemHeight : HUGE_VAL);
-    const bool bStored = storeRecord(record, i_applId, i_subApplId, o_pRecId);
-    countApplicationUse(i_applId);
-    return bStored;
-}
-
-bool HgtDataC::writeResidual(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId)
-{
-    FSHgtResidualC record;
-    record.setPtId(m_targMeas[i_index < NUM_TARGETS ? i_index : 0].getPoint().getPointId());
-    record.setValue1(m_procResult.getResidual(i_index).height);
-    record.setValue2(HUGE_VAL);
-    return storeRecord(record, i_applId, i_subApplId, o_pRecId);
-}
-
-bool HgtDataC::storeResults()
-{
-    bool bStored = writeResult(APPL_ID, subApplId());
+    result.setValue2(isSet(computed) && isSet(systemHeight) ? computed - systemHeight : HUGE_VAL);
+    setRecordHeader(result, pcJob, APPL_ID, subApplId());
+    std::vector<FSHgtResidualC> residuals(m_numOfSelectedTargets);
+    std::vector<FSRecordC*> records{&result};
     for (std::uint16_t i = 0; i < m_numOfSelectedTargets; ++i) {
-        bStored = writeResidual(i, APPL_ID, subApplId()) && bStored;
+        FSHgtResidualC& residual = residuals[i];
+        residual.setPtId(m_targMeas[i < NUM_TARGETS ? i : 0].getPoint().getPointId());
+        residual.setValue1(m_procResult.getResidual(i).height);
+        residual.setValue2(HUGE_VAL);
+        setRecordHeader(residual, pcJob, APPL_ID, subApplId());
+        records.push_back(&residual);
     }
-    return bStored;
+    if (i_pStation != nullptr) {
+        records.push_back(i_pStation);
+    }
+    if (!storeRecordsWhole(records)) {
+        return false;
+    }
+    countApplicationUse(APPL_ID);
+    return true;
+}
+
+void HgtDataC::fillStationRecord(FSStationC& o_record, double i_height, const WStringC& i_id) const
+{
+    setRecordHeader(o_record, SysTextS(SYS_CURRENT_JOB).m_sz, APPL_ID, 0);
+    o_record.setPtId(NarrowTextS(i_id).m_sz);
+    o_record.setCode(SysTextS(SYS_STATION_CODE).m_sz);
+    o_record.setEast(readDoubleValue(SYS_STATION_EAST, READ_MODE_STORED));
+    o_record.setNorth(readDoubleValue(SYS_STATION_NORTH, READ_MODE_STORED));
+    o_record.setHeight(i_height);
+    o_record.setInstrumentHeight(readDoubleValue(SYS_INSTRUMENT_HEIGHT, READ_MODE_STORED));
 }

@@ -18,6 +18,8 @@
 #include "lib_mmi/wstring.h"
 
 class FSRecordC;
+class RecordingPlanC;
+class FSStationC;
 
 // The station that set station is setting up, handed to a height transfer
 // started from its instrument-height dialog. The transfer works with this
@@ -77,10 +79,14 @@ public:
     // station's station record, are found to belong to that station.
     char subApplId() const;
     bool writeTarget(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
-    bool writeResult(char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
-    bool writeResidual(std::uint16_t i_index, char i_applId, char i_subApplId, FSAddressC* o_pRecId = nullptr);
-    // The result and a residual per counted target, with '{' and subApplId().
-    bool storeResults();
+    // The record writeTarget would store, into a recording's plan.
+    void planTarget(std::uint16_t i_index, RecordingPlanC& io_plan) const;
+    // The result and a residual per counted target, with '{' and
+    // subApplId(), and with i_pStation the station record after them: one
+    // recording, whole or not at all (refused: box 6040, false).
+    bool storeResults(FSStationC* i_pStation = nullptr);
+    // The station record of the station in force, named i_id, at i_height.
+    void fillStationRecord(FSStationC& o_record, double i_height, const WStringC& i_id) const;
 
     std::uint16_t m_currTargetIdx = 0;
     std::uint16_t m_numOfSelectedTargets = 0;

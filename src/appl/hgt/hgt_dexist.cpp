@@ -10,6 +10,7 @@
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
+#include "mmii/cmdanswer.h"
 #include "mmii/usercmd.h"
 #include "plat/debug.h"
 
@@ -71,12 +72,18 @@ void HgtExistDlgC::handleUserCmd(CommandC*& io_rpCmd)
     }
     switch (m_softkeys.getLastSoftkeyId()) {
     case SK_NEW:
-        HgtResultDlgC::storeStationHeight(*m_pHgtData, m_newHeight, m_stationId);
-        HgtResultDlgC::endProgram(io_rpCmd);
+        if (HgtResultDlgC::storeStationHeight(*m_pHgtData, m_newHeight, m_stationId)) {
+            HgtResultDlgC::endProgram(io_rpCmd);
+        } else {
+            answerNopFrom(this, io_rpCmd);
+        }
         break;
     case SK_MEAN:
-        HgtResultDlgC::storeStationHeight(*m_pHgtData, (m_oldHeight + m_newHeight) / 2.0, m_stationId);
-        HgtResultDlgC::endProgram(io_rpCmd);
+        if (HgtResultDlgC::storeStationHeight(*m_pHgtData, (m_oldHeight + m_newHeight) / 2.0, m_stationId)) {
+            HgtResultDlgC::endProgram(io_rpCmd);
+        } else {
+            answerNopFrom(this, io_rpCmd);
+        }
         break;
     case SK_KEEP:
     case SK_QUIT:

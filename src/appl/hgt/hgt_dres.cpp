@@ -11,6 +11,7 @@
 #include "appl/hgt/hgt_dtarget.h"
 #include "appl/hgt/hgt_msg.h"
 #include "appl/stnset/stnmsg.h"
+#include "lib_fld/fs_fbook.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/dlgcmd.h"
 #include "lib_mmi/event.h"
@@ -100,7 +101,25 @@ void HgtResultDlgC::endProgram(CommandC*& io_rpCmd)
     io_rpCmd = pCmd;
 }
 
+bool HgtResultDlgC::storesStation(const HgtDataC& i_data)
+{
+    return i_data.m_pStationSetup == nullptr && !i_data.isStationWithoutPlace();
+}
+
 bool HgtResultDlgC::storeStationHeight(const HgtDataC& i_data, double i_height, const WStringC& i_id)
+{
+    if (storesStation(i_data)) {
+        FSStationC station;
+        i_data.fillStationRecord(station, i_height, i_id);
+        FSRecordC* const records[] = {&station};
+        if (!storeRecordsWhole(records)) {
+            return false;
+        }
+    }
+    return putStationHeightInForce(i_data, i_height, i_id);
+}
+
+bool HgtResultDlgC::putStationHeightInForce(const HgtDataC& i_data, double i_height, const WStringC& i_id)
 {
     if (HgtStationSetupS* const pSetup = i_data.m_pStationSetup) {
         // Set station commits the station with this height and the
@@ -119,7 +138,6 @@ bool HgtResultDlgC::storeStationHeight(const HgtDataC& i_data, double i_height, 
     }
     bool bStored = writeTextValue(SYS_STATION_ID, NarrowTextS(i_id).m_sz) == RC_OK;
     bStored = olmetSetSysDouble(SYS_STATION_HEIGHT, i_height, 0) == RC_OK && bStored;
-    bStored = writeStationRecord(HgtDataC::APPL_ID, 0, false) && bStored;
     SetUpKeeperC::noteSetUpStored();
     if (i_data.m_startKind == HgtApplC::START_FROM_FUNCTION) {
         HgtMsg5145C().runModal();
@@ -223,11 +241,23 @@ void HgtResultDlgC::store(CommandC*& io_rpCmd)
         answerNopFrom(this, io_rpCmd);
         return;
     }
-    m_pHgtData->storeResults();
-    if (m_pHgtData->stationHeightInForce() < HUGE_VAL) {
+    const WStringC& stationId = m_pHgtData->m_procResult.getStationId();
+    // With a height in force the results go in on their own before the
+    // choice; without one the station record goes with them.
+    const bool bExisting = m_pHgtData->stationHeightInForce() < HUGE_VAL;
+    FSStationC station;
+    const bool bWithStation = !bExisting && storesStation(*m_pHgtData);
+    if (bWithStation) {
+        m_pHgtData->fillStationRecord(station, height, stationId);
+    }
+    if (!m_pHgtData->storeResults(bWithStation ? &station : nullptr)) {
+        answerNopFrom(this, io_rpCmd);
+        return;
+    }
+    if (bExisting) {
         replaceBy(io_rpCmd, new HgtExistDlgC());
         return;
     }
-    storeStationHeight(*m_pHgtData, height, m_pHgtData->m_procResult.getStationId());
+    putStationHeightInForce(*m_pHgtData, height, stationId);
     endProgram(io_rpCmd);
 }

@@ -46,10 +46,16 @@ public:
     bool isValid() const override;
     void onActivate() override;
 
-    // The station height in force becomes i_height of station i_id: 912,
-    // 86, a station record, box 5145 when started from a function, item
-    // 1010 at 1.0. False when a write failed.
+    // The station height in force becomes i_height of station i_id: the
+    // station record first (storesStation), then 912, 86, box 5145 when
+    // started from a function, item 1010 at 1.0. False when the job refused
+    // the record (box 6040, nothing in force) or a write failed.
     static bool storeStationHeight(const HgtDataC& i_data, double i_height, const WStringC& i_id);
+    // The transfer stores the station record itself: not for set station,
+    // which commits the station, nor for construction's zeroed station.
+    static bool storesStation(const HgtDataC& i_data);
+    // storeStationHeight once its record is in the job.
+    static bool putStationHeightInForce(const HgtDataC& i_data, double i_height, const WStringC& i_id);
     // The pending command becomes one replacing the active dialog by
     // i_pDlg, or one ending the program.
     static void replaceBy(CommandC*& io_rpCmd, DialogAdgC* i_pDlg);

@@ -12,6 +12,7 @@
 #include "appl/com/com_sio.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/com_ukey.h"
+#include "appl/com/cse_data.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/hgt/hgt_data.h"
 #include "appl/hgt/hgt_dres.h"
@@ -429,7 +430,28 @@ bool HgtTargetDlgC::measurementStep(bool i_bMeasure)
         ErrMsg6070C().runModal();
         return false;
     }
-    return acceptMeasurement() && record();
+    // A sight the job or the PC refuses is not counted: the target is as it
+    // was before the key, still to be recorded.
+    HgtDataC& data = *m_pHgtData;
+    const std::uint16_t index = data.m_currTargetIdx;
+    const TargMeasC targetBefore = data.m_targMeas[index];
+    const std::uint16_t numBefore = data.m_numOfSelectedTargets;
+    const bool bNewBefore = data.m_bNewTarget;
+    const bool bAcceptedBefore = data.m_bMeasAccepted;
+    const bool bPendingBefore = s_bTargetRecordPending;
+    if (!acceptMeasurement()) {
+        return false;
+    }
+    if (record()) {
+        return true;
+    }
+    data.m_targMeas[index] = targetBefore;
+    data.m_numOfSelectedTargets = numBefore;
+    data.m_bNewTarget = bNewBefore;
+    data.m_bMeasAccepted = bAcceptedBefore;
+    s_bTargetRecordPending = bPendingBefore;
+    data.checkTarget();
+    return false;
 }
 
 bool HgtTargetDlgC::acceptMeasurement()
@@ -524,14 +546,7 @@ bool HgtTargetDlgC::record()
         // the same point in both (in a job without one: the circle as it
         // is). From set station the orientation is set station's: recorded
         // now it would belong to the station before.
-        // A failed store has told the surveyor already.
-        if (m_pHgtData->m_pStationSetup == nullptr && !ensureOrientationRecord(APPL_ID, 0, FSAddressC())) {
-            return false;
-        }
-        if (s_bTargetRecordPending) {
-            bRecorded = m_pHgtData->writeTarget(m_pHgtData->m_currTargetIdx, APPL_ID, m_pHgtData->subApplId());
-            s_bTargetRecordPending = false;
-        }
+        const bool bOrientation = m_pHgtData->m_pStationSetup == nullptr;
         FSMeasurementC meas;
         meas.setMeasKind(0);
         meas.setReflectorHeight(m_reflHeight);
@@ -546,11 +561,35 @@ bool HgtTargetDlgC::record()
         meas.setCorrFlag173(bComp);
         meas.setCorrFlag176(readStatusValue(STA_CORR_176) != 0);
         meas.setPtId(NarrowTextS(m_pointId).m_sz);
-        bRecorded = recordPointWithCode(APPL_ID, m_pHgtData->subApplId(), m_pointId, nullptr, [&] {
-                        return storeWithHeader(meas, SysTextS(SYS_CURRENT_JOB).m_sz, APPL_ID,
-                                               m_pHgtData->subApplId());
-                    }) &&
-                    bRecorded;
+        // The orientation copy, the target, the sight and its code are one
+        // recording: refused (box 6040), none of them is in the job and the
+        // target's record is still to be written.
+        CseDataC* const pCode = ownPendingCode(APPL_ID);
+        RecordingPlanC plan;
+        if (bOrientation) {
+            plan.addContext(APPL_ID, 0);
+        }
+        if (s_bTargetRecordPending) {
+            m_pHgtData->planTarget(m_pHgtData->m_currTargetIdx, plan);
+        }
+        plan.addRecord(meas);
+        plan.addCode(pCode, NarrowTextS(m_pointId).m_sz);
+        bRecorded = WholeRecordingC::run(plan, [&] {
+            const bool bAll =
+                (!bOrientation || ensureOrientationRecord(APPL_ID, 0, FSAddressC())) &&
+                (!s_bTargetRecordPending ||
+                 m_pHgtData->writeTarget(m_pHgtData->m_currTargetIdx, APPL_ID, m_pHgtData->subApplId())) &&
+                recordPointWithCode(APPL_ID, m_pHgtData->subApplId(), m_pointId, nullptr, [&] {
+                    return storeWithHeader(meas, SysTextS(SYS_CURRENT_JOB).m_sz, APPL_ID, m_pHgtData->subApplId());
+                });
+            if (!bAll && pCode != nullptr) {
+                pCode->setCodePending(true);
+            }
+            return bAll;
+        });
+        if (bRecorded) {
+            s_bTargetRecordPending = false;
+        }
     }
     // The code went with the sight, or was dropped with its failure.
     refreshPendingMarker();
@@ -558,11 +597,7 @@ bool HgtTargetDlgC::record()
         olmetBeepLong();
         clearDistance();
         readSecondValues();
-    } else if (readStatusValue(STA_RECORD_DESTINATION) == 0) {
-        // The job lacks the reading (memory full): the storing-failed box,
-        // with its alarm.
-        ErrMsg6040C().runModal();
-    } else {
+    } else if (readStatusValue(STA_RECORD_DESTINATION) != 0) {
         olmetBeepAlarm();
     }
     return bRecorded;

@@ -9,6 +9,7 @@
 #include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_job.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/dlgcmd.h"
@@ -87,14 +88,33 @@ bool MerStationDataC::isChanged() const
            m_dEast != m_dLoadedEast || m_dNorth != m_dLoadedNorth || m_dHeight != m_dLoadedStationHeight;
 }
 
-bool MerStationDataC::ensureJobAndCorrections()
+bool MerStationDataC::storeRecording(bool i_bStation) const
 {
     FSJobIteratorC jobs;
-    if (jobs.total() <= 0) {
-        return selectDefaultJob(true);
+    if (jobs.total() <= 0 && !selectDefaultJob(true)) {
+        return false;
     }
     const SysTextS job(SYS_CURRENT_JOB);
-    return jobHasCorrections(job.m_sz) || recordCorrections(APPL_ID, 0, false);
+    const bool bCorrections = !jobHasCorrections(job.m_sz);
+    FSStationC station;
+    setRecordHeader(station, job.m_sz, APPL_ID, 0);
+    station.setPtId(NarrowTextS(m_stationId).m_sz);
+    station.setCode(NarrowTextS(m_stationCode).m_sz);
+    station.setEast(m_dEast);
+    station.setNorth(m_dNorth);
+    station.setHeight(m_dHeight);
+    station.setInstrumentHeight(m_dInstrumentHeight);
+
+    RecordingPlanC plan;
+    if (bCorrections) {
+        plan.addCorrectionsInJob(APPL_ID, 0);
+    }
+    if (i_bStation) {
+        plan.addRecord(station);
+    }
+    return WholeRecordingC::run(plan, [&] {
+        return (!bCorrections || recordCorrections(APPL_ID, 0, false)) && (!i_bStation || station.store());
+    });
 }
 
 bool MerStationDataC::store()
@@ -113,26 +133,22 @@ bool MerStationDataC::store()
         box.runModal();
         return false;
     }
+    const bool bStation = bChanged || !bStationSet;
     const std::int16_t destination = readStatusValue(STA_RECORD_DESTINATION);
-    bool bRecord = destination == 0;
-    if (bRecord) {
-        bRecord = ensureJobAndCorrections();
+    // The job takes the corrections it lacks and the station whole before
+    // the station is put in force: a station it refuses stays out of force.
+    if (destination == 0 && !storeRecording(bStation)) {
+        return false;
     }
-    if (bChanged || !bStationSet) {
+    if (bStation) {
         writeText(SYS_STATION_ID, m_stationId);
         writeText(SYS_STATION_CODE, m_stationCode);
         writeDouble(SYS_STATION_EAST, m_dEast);
         writeDouble(SYS_STATION_NORTH, m_dNorth);
         writeDouble(SYS_STATION_HEIGHT, m_dHeight);
         writeDouble(SYS_INSTRUMENT_HEIGHT, m_dInstrumentHeight);
-        if (bRecord) {
-            bRecord = writeStationRecord(APPL_ID, 0, false);
-        }
     }
-    if (destination == 1 && !bRecord) {
-        bRecord = true;
-    }
-    return bRecord;
+    return destination == 0 || destination == 1;
 }
 
 MerStationInputDlgC::MerStationInputDlgC(ApplicationC* /*i_pAppl*/)

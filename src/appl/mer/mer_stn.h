@@ -31,9 +31,11 @@ public:
     double m_dHeight;
 
 private:
-    // The current job with a corrections record (the default job made when
-    // there is none at all).
-    static bool ensureJobAndCorrections();
+    // Into the current job (the default job made when there is none at
+    // all), as one recording: the corrections record when the job has none,
+    // and with i_bStation the station record of the page's values. False
+    // (box 6040, nothing of it in the job) when the job refuses it.
+    bool storeRecording(bool i_bStation) const;
 
     WStringC m_loadedId;
     WStringC m_loadedCode;

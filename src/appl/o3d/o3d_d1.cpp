@@ -62,6 +62,9 @@ O3dEntryDlgC::O3dEntryDlgC(O3dApplC* /*i_pAppl*/)
 {
     m_modeList.addText(TXT_MODE_NEXT, nullptr);
     m_modeList.addText(TXT_MODE_KEEP, nullptr);
+    // How long the offsets stay is no measuring setting: stepping it keeps
+    // a distance measured; only a SET that moves the offsets ends it.
+    m_modeList.setMeasuringChoice(false);
     m_softkeys.addSoftkey(SK_RESET, &entryCmd());
     m_softkeys.addSoftkey(SK_SET, &entryCmd());
     QUARLO_ASSERT(true == isValid());

@@ -214,18 +214,21 @@ bool RefLineApplC::takePoint()
         if (pDlg->m_ptSrchResult.getPointType() == 0) {
             return false;
         }
-        if (!m_pGlobalData->loadPoint(nPt, pDlg->m_ptSrchResult.getRecId(), true)) {
+        switch (m_pGlobalData->takeFoundPoint(nPt, pDlg->m_ptSrchResult.getRecId())) {
+        case RLiDataC::TAKE_TAKEN:
+            return true;
+        case RLiDataC::TAKE_NO_POINT: {
             RLiMsg5730C box;
             box.runModal();
             return false;
         }
-        return m_pGlobalData->m_aBasePt[nPt].isPositionSet() && m_pGlobalData->storePoint(nPt);
+        case RLiDataC::TAKE_REFUSED:
+            return false;
+        }
+        return false;
     }
-    if (pDlg->isRecorded()) {
-        return m_pGlobalData->setAndStorePoint(nPt, pDlg->m_sPtId, pDlg->getEast(), pDlg->getNorth(),
-                                               pDlg->getHeight());
-    }
-    return false;
+    // The dialog stored a measured point with its record.
+    return pDlg->isRecorded();
 }
 
 namespace {

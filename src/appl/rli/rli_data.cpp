@@ -7,6 +7,7 @@
 #include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/rli_math.h"
 #include "lib_fld/fs_fbook.h"
@@ -154,6 +155,14 @@ bool RLiDataC::loadPoint(int i_ePtId, FSAddressC i_address, bool i_bTakeRecord)
     return true;
 }
 
+void RLiDataC::fillPointRecord(const RLiPointC& i_point, FSRefLinePointC& o_record)
+{
+    o_record.setPtId(i_point.getPtId());
+    o_record.setValue1(i_point.getEast());
+    o_record.setValue2(i_point.getNorth());
+    o_record.setValue3(i_point.getHeight());
+}
+
 bool RLiDataC::storePoint(int i_ePtId)
 {
     if (!isPtId(i_ePtId)) {
@@ -161,12 +170,53 @@ bool RLiDataC::storePoint(int i_ePtId)
     }
     const RLiPointC& point = m_aBasePt[i_ePtId];
     FSRefLinePointC record;
+    fillPointRecord(point, record);
+    // The id moves on only past a point the job took.
+    if (!storeRecord(record)) {
+        return false;
+    }
+    return setNextPointId(WStringC(point.getPtId()));
+}
+
+RLiDataC::TakeE RLiDataC::takeFoundPoint(int i_ePtId, FSAddressC i_address)
+{
+    if (!isPtId(i_ePtId)) {
+        return TAKE_NO_POINT;
+    }
+    RLiPointC point;
+    point.RLiPointC::reset();
+    if (!i_address.isValid() || !readPointRecord(i_address, true, point) || !point.isPositionSet()) {
+        m_aBasePt[i_ePtId].RLiPointC::reset();
+        return TAKE_NO_POINT;
+    }
+    // The point becomes a base point only with its record in the job: the
+    // record is asked for whole before it is written, and refused (box
+    // 6040) the base point and the next point id stay as they were.
+    FSRefLinePointC record;
+    fillPointRecord(point, record);
+    setRecordHeader(record, SysTextS(SYS_CURRENT_JOB).m_sz, ApplIdRefLine, 0);
+    FSRecordC* const records[] = {&record};
+    if (!storeRecordsWhole(records)) {
+        return TAKE_REFUSED;
+    }
+    m_aBasePt[i_ePtId] = point;
+    showPointTaken();
     setNextPointId(WStringC(point.getPtId()));
-    record.setPtId(point.getPtId());
-    record.setValue1(point.getEast());
-    record.setValue2(point.getNorth());
-    record.setValue3(point.getHeight());
-    return storeRecord(record);
+    return TAKE_TAKEN;
+}
+
+bool RLiDataC::storeMeasuredPoint(int i_ePtId, const RLiPointC& i_point)
+{
+    if (!isPtId(i_ePtId)) {
+        return false;
+    }
+    FSRefLinePointC record;
+    fillPointRecord(i_point, record);
+    if (!storeRecord(record)) {
+        return false;
+    }
+    m_aBasePt[i_ePtId] = i_point;
+    return setNextPointId(WStringC(i_point.getPtId()));
 }
 
 bool RLiDataC::storeRecord(FSRecordC& io_record)

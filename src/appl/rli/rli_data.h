@@ -19,6 +19,8 @@
 #include "lib_mmi/wstring.h"
 #include "mmii/usercmd.h"
 
+class FSRefLinePointC;
+
 class RLiDataC final {
 public:
     // Line: base points 1 and 2. Arc: centre, start point, end point.
@@ -64,12 +66,28 @@ public:
     // position; otherwise the notice that a point was taken is shown.
     bool loadPoint(int i_ePtId, FSAddressC i_address, bool i_bTakeRecord);
     // Stores base point i_ePtId as a reference-line point record in the
-    // current job, and proposes the id after its own as the next point id.
-    // False when it cannot be stored; the point keeps its values.
+    // current job, and then proposes the id after its own as the next point
+    // id. False when it cannot be stored; the point keeps its values and the
+    // next point id stays.
     bool storePoint(int i_ePtId);
     // Base point i_ePtId takes the id and position, without code; then as
     // storePoint.
     bool setAndStorePoint(int i_ePtId, WStringC i_ptId, double i_dEast, double i_dNorth, double i_dHeight);
+    // What a point search found becomes base point i_ePtId together with
+    // its reference-line point record, whole or not at all.
+    enum TakeE { TAKE_TAKEN, TAKE_NO_POINT, TAKE_REFUSED };
+    // The record at the address as base point i_ePtId: no point there (no
+    // fixed point, measurement or hidden-point target, or one without a
+    // position) clears the base point; a record the job cannot take (box
+    // 6040) leaves the base point and the next point id as they were;
+    // taken, the notice shows and the id after the point's is proposed.
+    TakeE takeFoundPoint(int i_ePtId, FSAddressC i_address);
+    // A measured point stored as base point i_ePtId: its record first, then
+    // the point and the next point id, only when the record went in. Inside
+    // a recording (WholeRecordingC) its failure is the recording's.
+    bool storeMeasuredPoint(int i_ePtId, const RLiPointC& i_point);
+    // The reference-line point record of a point, without its header.
+    static void fillPointRecord(const RLiPointC& i_point, FSRefLinePointC& o_record);
     // The id after i_ptId becomes the next point id.
     bool setNextPointId(WStringC i_ptId);
     // The point takes the id after i_ptId, and the id after that becomes the

@@ -5,10 +5,12 @@
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/cse_data.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/rli/rli_data.h"
 #include "appl/rli/rli_dlgbase.h"
 #include "appl/rli/rli_sysval.h"
+#include "lib_fld/fs_rli.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/measrevt.h"
@@ -154,13 +156,51 @@ void RLiBasPtDlgC::record()
     if (!RLi_mayRecord(m_bMeasured)) {
         return;
     }
-    WStringC nextId = m_sPtId;
-    // The id moves on only when the measurement was recorded: a base point
-    // the job refused is no base point.
-    if (recordMeasurement(APPL_ID, 0, false, nextId, nullptr, false, m_bMeasured, true) && nextId != m_sPtId) {
-        m_bRecorded = true;
+    RLiDataC* const pData = RLiDataC::getInstance();
+    if (!QUARLO_ASSERT(NULL != pData)) {
+        return;
     }
-    RLi_writePointId(m_sPtId);
+    RLiPointC point;
+    point.RLiPointC::reset();
+    point.setPtId(m_sPtId);
+    point.setEast(getEast());
+    point.setNorth(getNorth());
+    point.setHeight(getHeight());
+    // The measurement, its code and the base point's record are one
+    // recording: asked whole before the first write, and a base point the
+    // job refused is no base point, its measurement gone with it. The base
+    // point's record stays in the job whatever the record destination.
+    RecordingPlanC basePoint;
+    basePoint.setInJob();
+    {
+        FSRefLinePointC record;
+        RLiDataC::fillPointRecord(point, record);
+        basePoint.addRecord(record);
+    }
+    CseDataC* const pCode = ownPendingCode(APPL_ID);
+    const bool bCodePending = pCode != nullptr && pCode->isCodePending();
+    const bool bToJob = RLi_readShort(STA_RECORD_DESTINATION) == 0;
+    WholeRecordingC recording;
+    WStringC nextId = m_sPtId;
+    if (!recordMeasurement(APPL_ID, 0, false, nextId, nullptr, false, m_bMeasured, true, true, &basePoint)) {
+        RLi_writePointId(m_sPtId);
+        return;
+    }
+    if (!pData->storeMeasuredPoint(pData->getCurrPt(), point)) {
+        if (bToJob) {
+            // Nothing of the point stays, so its code waits for it.
+            if (bCodePending) {
+                pCode->setCodePending(true);
+            }
+        } else {
+            // What went out to the interface stays out: the id moves on.
+            m_sPtId = nextId;
+        }
+        recording.failed();
+        RLi_writePointId(m_sPtId);
+        return;
+    }
+    m_bRecorded = true;
 }
 
 void RLiBasPtDlgC::measureAndRecord()

@@ -9,6 +9,7 @@
 #include "appl/com/com_prog.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
+#include "appl/com/cse_data.h"
 #include "appl/esu/esu_appl.h"
 #include "appl/rod/rod_appl.h"
 #include "appl/rod/rod_glob.h"
@@ -454,20 +455,50 @@ bool RodMeasDlgC::storeReplacing(std::uint8_t i_type, const WStringC& i_id,
                                  const std::function<FSAddressC(const WStringC&)>& i_store)
 {
     FSAddressC replaced;
-    if (!mayReplace(i_type, i_id, replaced) || !i_store(i_id).isValid()) {
+    if (!mayReplace(i_type, i_id, replaced)) {
         return false;
     }
-    // A code taken through the road's FNC coding goes right after the
-    // stake-out or cross-section result, which the road keeps in the job
-    // whatever the record destination; the record's own text stays as it
-    // is. A fixed point took it as its code when it was stored.
-    if (i_type != FSItemC::FS_FIXED_POINT) {
-        recordCodeAfterPoint(RodApplC::APPL_ID, 0, i_id, nullptr, true);
+    if (i_type == FSItemC::FS_FIXED_POINT) {
+        // A fixed point takes its code as the point's own when it is stored.
+        if (!i_store(i_id).isValid()) {
+            return false;
+        }
+    } else if (!storeResultWithCode(i_type, i_id, i_store)) {
+        return false;
     }
     refreshPendingMarker();
     dropReplaced(i_type, replaced);
     showBox<RodMsg15280C>();
     return true;
+}
+
+bool RodMeasDlgC::storeResultWithCode(std::uint8_t i_type, const WStringC& i_id,
+                                      const std::function<FSAddressC(const WStringC&)>& i_store)
+{
+    // A code taken through the road's FNC coding goes right after the
+    // stake-out or cross-section result, which the road keeps in the job
+    // whatever the record destination; the record's own text stays as it
+    // is. Both go in or neither: refused, the code waits for the result.
+    CseDataC* const pCode = ownPendingCode(RodApplC::APPL_ID);
+    const NarrowTextS id(i_id);
+    RecordingPlanC plan;
+    plan.setInJob();
+    FSRoadStakeoutResultC stakeout;
+    FSRoadCrossResultC cross;
+    FSRoadRecordC& result = i_type == FSItemC::FS_ROAD_STAKEOUT_RESULT ? static_cast<FSRoadRecordC&>(stakeout) : cross;
+    result.setJobName(NarrowTextS(m_jobName).m_sz);
+    result.setPtId(id.m_sz);
+    plan.addRecord(result);
+    plan.addCode(pCode, id.m_sz);
+    return WholeRecordingC::run(plan, [&] {
+        if (i_store(i_id).isValid() && recordCodeAfterPoint(RodApplC::APPL_ID, 0, i_id, nullptr, true)) {
+            return true;
+        }
+        if (pCode != nullptr) {
+            pCode->setCodePending(true);
+        }
+        return false;
+    });
 }
 
 void RodMeasDlgC::answerBack(CommandC*& io_rpCmd)

@@ -192,6 +192,11 @@ private:
     // and says so with a box; true when it is stored.
     bool storeReplacing(std::uint8_t i_type, const WStringC& i_id,
                         const std::function<FSAddressC(const WStringC&)>& i_store);
+    // A stake-out or cross-section result through i_store and the road's
+    // pending code right after it, as one recording: refused (box 6040),
+    // neither is in the job and the code stays pending.
+    bool storeResultWithCode(std::uint8_t i_type, const WStringC& i_id,
+                             const std::function<FSAddressC(const WStringC&)>& i_store);
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleMeasEvt(EventC* i_pEvt, CommandC*& io_rpCmd);
     // The field has the focus on the page on the display.

@@ -1,5 +1,6 @@
 #include "appl/rso/rso_dlg.h"
 
+#include "appl/com/com_angle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_leavekey.h"
 #include "appl/com/com_meas.h"
@@ -396,9 +397,15 @@ bool RsoGeometryStakeoutDlgC::fieldsValid() const
            m_manualHDAdg.isValid() && m_measHDAdg.isValid();
 }
 
+// "Hz target" shows the direction dHz is computed from: a negative one
+// counted on into the circle.
 bool RsoGeometryStakeoutDlgC::loadTarget()
 {
-    return readWordPair(WORD_DIRECTION, WORD_DISTANCE, m_pStoGlob->m_manualHz, m_pStoGlob->m_manualHD);
+    const bool bLoaded = readWordPair(WORD_DIRECTION, WORD_DISTANCE, m_pStoGlob->m_manualHz, m_pStoGlob->m_manualHD);
+    if (bLoaded) {
+        m_pStoGlob->m_manualHz = reduceToCircle(m_pStoGlob->m_manualHz);
+    }
+    return bLoaded;
 }
 
 void RsoGeometryStakeoutDlgC::loadHeight()

@@ -375,6 +375,11 @@ void SetOrientationApplC::handleUserKey(CommandC*& io_rpCmd)
     case FN_EDM_MODE:
     case FN_PARAM_36:
         m_sorData.readSystemValues();
+        // A mode brings its own reflector height (none without a prism):
+        // the back-sight page shows the one in force.
+        if (m_applState == ST_MEASURE && m_currentDialog != nullptr) {
+            static_cast<SorMeasureDlgC*>(m_currentDialog)->updateValues();
+        }
         break;
     case FN_HIDDEN_POINT:
         answerNopUnlessAnswered(io_rpCmd);

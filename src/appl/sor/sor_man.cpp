@@ -1,12 +1,15 @@
 #include "appl/sor/sor_man.h"
 
+#include "appl/com/com_circle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_setupkeep.h"
 #include "appl/com/com_sysval.h"
 #include "appl/sor/sor_data.h"
 #include "lib_fld/fs_fbook.h"
+#include "lib_fld/fs_stn.h"
 #include "lib_mmi/keyevt.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "lib_mmi/widget.h"
@@ -175,41 +178,67 @@ bool SorManualDlgC::setOrientation()
     readAngles();
     m_pSorData->setFirstFace(isFirstFace(getV()) ? 1 : 0);
     updateHzToSet();
-    if (m_pSorData->isHzZeroPending() != 0) {
-        setOriFace(m_pSorData->getFirstFace());
-        setBacksightData(m_backsightId, m_backsightCode, HUGE_VAL, HUGE_VAL, HUGE_VAL);
-        m_pSorData->setHzZeroPending(0);
-        m_pSorData->setOriStored(0);
-        // A failed store shows its own box; the orientation is set all the same.
-        storeTargetRecord(m_backsightId, m_backsightCode, HUGE_VAL, HUGE_VAL, HUGE_VAL, m_pSorData->m_jobName,
-                          m_pSorData->m_applId);
-        storeMeasurementRecord(m_backsightId);
-    } else {
-        readAngles();
+    // The run goes under the back sight's id only while the job holds no
+    // point under it: else a PC would take the run for a sight of that
+    // point. A counted id names no point and carries no code.
+    WStringC targetId(m_backsightId);
+    if (!countPastJobIds(targetId, false, true)) {
+        return false;
     }
-    setManualOrientation(m_backsightId, m_hzToSet, m_pSorData->getFirstFace());
-    m_offset = std::fabs(m_offset);
-    storeOrientationRecord(m_backsightId, m_hzToSet, ONE_POINT, m_pSorData->getFirstFace(), FLAG_MANUAL, m_offset,
-                           HUGE_VAL, m_pSorData->m_jobName, m_pSorData->m_applId);
+    const WStringC targetCode = targetId == m_backsightId ? m_backsightCode : WStringC();
+    const std::uint8_t firstFace = m_pSorData->getFirstFace();
+    const double offset = std::fabs(m_offset);
+
+    FSOriTargetC target;
+    target.setPtId(NarrowTextS(targetId).m_sz);
+    target.setCode(NarrowTextS(targetCode).m_sz);
+    target.setEast(HUGE_VAL);
+    target.setNorth(HUGE_VAL);
+    target.setHeight(HUGE_VAL);
+    setRecordHeader(target, m_pSorData->m_jobName, m_pSorData->m_applId, sor::APPL_ID_ORIENTATION);
+
+    FSMeasurementC measurement;
+    if (!makeMeasurementRecord(targetId, measurement)) {
+        return false;
+    }
+
+    FSOrientationResultC result;
+    result.setPtId(NarrowTextS(targetId).m_sz);
+    result.setHzOrientation(m_hzToSet);
+    result.setValue2(ONE_POINT);
+    result.setFace(firstFace != 0);
+    result.setFlag(FLAG_MANUAL);
+    result.setValue3(offset);
+    result.setValue4(HUGE_VAL);
+    setRecordHeader(result, m_pSorData->m_jobName, m_pSorData->m_applId, sor::APPL_ID_ORIENTATION);
+
+    // The circle is turned only once the job took the whole run: a run it
+    // refused leaves the circle, the back sight and the typed value as they
+    // were.
+    FSRecordC* const records[] = {&target, &measurement, &result};
+    if (!storeRecordsWhole(records)) {
+        return false;
+    }
+    setOriFace(firstFace);
+    setBacksightData(targetId, targetCode, HUGE_VAL, HUGE_VAL, HUGE_VAL);
+    setManualOrientation(targetId, m_hzToSet, firstFace);
+    m_backsightId = targetId;
+    m_backsightCode = targetCode;
+    m_offset = offset;
+    m_pSorData->setHzZeroPending(0);
     m_pSorData->setOriStored(1);
     SetUpKeeperC::noteSetUpStored();
     return true;
 }
 
-bool SorManualDlgC::storeMeasurementRecord(const WStringC& i_ptId)
+bool SorManualDlgC::makeMeasurementRecord(const WStringC& i_ptId, FSMeasurementC& o_record)
 {
-    FSMeasurementC record;
-    record.setPtId(NarrowTextS(i_ptId).m_sz);
-    const bool bMeasured = putAngles(&record);
-    putCorrectionFlags(&record);
+    o_record.setPtId(NarrowTextS(i_ptId).m_sz);
+    const bool bMeasured = putAngles(&o_record);
+    putCorrectionFlags(&o_record);
     updateHzToSet();
-    record.setHz(m_hzToSet);
-    record.setJobName(m_pSorData->m_jobName);
-    record.setDateTime(getCurrentDateTime());
-    record.setApplicationId(static_cast<std::uint8_t>(m_pSorData->m_applId));
-    record.setSubApplicationId(static_cast<std::uint8_t>(sor::APPL_ID_ORIENTATION));
-    if (readStatusValue(STA_RECORD_DESTINATION) != 0) {
-        return bMeasured;
-    }
-    return record.store();
+    // The value set, not the reading: the sight reads it once the circle is set.
+    o_record.setHz(m_hzToSet);
+    setRecordHeader(o_record, m_pSorData->m_jobName, m_pSorData->m_applId, sor::APPL_ID_ORIENTATION);
+    return bMeasured;
 }

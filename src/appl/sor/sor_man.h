@@ -15,6 +15,7 @@
 #include "lib_mmi/skadg.h"
 #include "lib_mmi/wstring.h"
 
+class FSMeasurementC;
 class KeyEvtC;
 class SorDataC;
 
@@ -46,8 +47,12 @@ public:
     void readAngles();
     void applyHz(double i_value);
     bool setHzZero();
+    // Records the run (target, sight, result) whole, then sets the circle;
+    // false with nothing set when the job refuses it or no free id is left.
     bool setOrientation();
-    bool storeMeasurementRecord(const WStringC& i_ptId);
+    // The sight of the run under i_ptId, reading the value set; false when
+    // the angles cannot be read.
+    bool makeMeasurementRecord(const WStringC& i_ptId, FSMeasurementC& o_record);
 
     static const char* getClassName() { return "SorManualDlgC"; }
 

@@ -370,11 +370,12 @@ bool SorMeasureDlgC::addMeasurement()
     m_pSorData->putMeasurement(true, values, flags);
     m_pSorData->markCurrentPointMeasured();
     const bool bOk = m_pSorData->updateRunningOrientation();
-    if (SorDataC::isRecordToInterface()) {
-        sendToInterface();
-    } else if (!m_pSorData->recordCurrentMeasurement()) {
-        // The job took none of it (its box was shown): no long beep, no
-        // next point, and the run as it was before the key.
+    // A sight the job or the PC did not take (its box was shown) is no
+    // sight of the run: no long beep, no next point, and the run as it was
+    // before the key, so that REC or ALL takes it again.
+    const bool bTaken =
+        SorDataC::isRecordToInterface() ? sendToInterface() : m_pSorData->recordCurrentMeasurement();
+    if (!bTaken) {
         m_bRecordFailed = true;
         m_pSorData->restoreReadings(before);
         m_orientation = m_pSorData->m_oriMean;
@@ -390,14 +391,17 @@ bool SorMeasureDlgC::addMeasurement()
     return bOk && bFacesAgree && !m_bRecordFailed;
 }
 
-void SorMeasureDlgC::sendToInterface()
+bool SorMeasureDlgC::sendToInterface()
 {
     FSMeasurementC measurement;
-    if (m_pSorData->fillCurrentMeasurement(measurement)) {
-        RecordSightS sight = sightOf(measurement);
-        m_pSorData->addCurrentPoint(sight);
-        sendMeasRecToInterface(measurement.getPtId(), sight);
+    if (!m_pSorData->fillCurrentMeasurement(measurement)) {
+        ErrMsg6070C box;
+        box.runModal();
+        return false;
     }
+    RecordSightS sight = sightOf(measurement);
+    m_pSorData->addCurrentPoint(sight);
+    return sendMeasRecToInterface(measurement.getPtId(), sight);
 }
 
 bool SorMeasureDlgC::facesAgree(const SensorDataC& i_differences)

@@ -79,7 +79,9 @@ public:
     CommandC* record();
     bool takeMeasurement();
     bool addMeasurement();
-    void sendToInterface();
+    // The current sight's line to the interface; false when it did not go
+    // out or the PC did not take it (its box shown).
+    bool sendToInterface();
     bool checkFaces();
     // o_pRefused: the job could not take the run's result.
     CommandC* finish(bool* o_pRefused = nullptr);

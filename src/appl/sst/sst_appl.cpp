@@ -126,10 +126,15 @@ bool SetStationApplC::activate()
             // committed, not the chosen point's, with the instrument height
             // it was computed with.
             m_stationH = m_heightTransfer.m_height;
+            m_instrHeight = m_heightTransfer.m_instrHeight;
             if (auto* const pDlg = dynamic_cast<SstHiEntryDlgC*>(m_currentDialog)) {
                 pDlg->m_instrHeight = m_heightTransfer.m_instrHeight;
             }
-            setState(ST_CONFIRM_AFTER_TRANSFER);
+            // A station the job refuses is not confirmed: the height
+            // dialog stays, with the height computed.
+            if (commitFits()) {
+                setState(ST_CONFIRM_AFTER_TRANSFER);
+            }
         }
     } else if (m_state == ST_POINT) {
         if (takeSearchedPoint()) {
@@ -282,11 +287,6 @@ void SetStationApplC::exitState(int i_newState)
         closeAndDeleteDialog();
         return;
     case ST_CONFIRM:
-        if (i_newState == ST_END) {
-            commit();
-        }
-        closeAndDeleteDialog();
-        return;
     case ST_CONFIRM_AFTER_TRANSFER:
         closeAndDeleteDialog();
         return;
@@ -350,19 +350,18 @@ void SetStationApplC::fillHeader(FSRecordC& io_record) const
     setRecordHeader(io_record, m_jobName, static_cast<char>(m_callerApplId & 0xFF), APPL_ID_SET_STATION);
 }
 
-void SetStationApplC::commit()
+struct SetStationApplC::CommitRecordsS {
+    bool m_bAttributes = false;
+    FSCodeAttributesC m_attributes;
+    bool m_bCode = false;
+    FSCodeC m_code;
+    FSStationC m_station;
+};
+
+void SetStationApplC::makeCommitRecords(CommitRecordsS& o_records, RecordingPlanC& o_plan) const
 {
-    writeText(SYS_STATION_ID, m_stationId);
-    writeText(SYS_STATION_CODE, m_stationCode);
-    writeValue(SYS_STATION_EAST, m_stationE);
-    writeValue(SYS_STATION_NORTH, m_stationN);
-    writeValue(SYS_STATION_HEIGHT, m_stationH);
-    writeValue(SYS_REFLECTOR_HEIGHT, m_reflHeight);
-    writeValue(SYS_INSTRUMENT_HEIGHT, m_instrHeight);
-
-    recordCurrentCode();
-
-    FSStationC station;
+    o_plan.setInJob();
+    FSStationC& station = o_records.m_station;
     fillHeader(station);
     station.setPtId(m_stationId);
     station.setCode(m_stationCode);
@@ -370,19 +369,17 @@ void SetStationApplC::commit()
     station.setNorth(m_stationN);
     station.setHeight(m_stationH);
     station.setInstrumentHeight(m_instrHeight);
-    const bool success = station.store();
-    QUARLO_ASSERT(success);
-    if (success) {
-        SetUpKeeperC::noteSetUpStored();
+    addCodeRecords(o_records);
+    if (o_records.m_bAttributes) {
+        o_plan.addRecord(o_records.m_attributes);
     }
-    if (!success) {
-        // The user must know that the job has no record of this station.
-        ErrMsg6040C box;
-        box.runModal();
+    if (o_records.m_bCode) {
+        o_plan.addRecord(o_records.m_code);
     }
+    o_plan.addRecord(station);
 }
 
-void SetStationApplC::recordCurrentCode()
+void SetStationApplC::addCodeRecords(CommitRecordsS& io_records) const
 {
     // String 41 keeps the last code after its REC: only a code that is
     // still pending has not gone with a point. The flag stays, so the next
@@ -422,20 +419,16 @@ void SetStationApplC::recordCurrentCode()
             break;
         }
     }
-
     if (!link.isValid()) {
-        FSCodeAttributesC attributes;
         for (int i = 0; i < NUM_ATTRIBUTES; ++i) {
-            attributes.setAttribute(static_cast<unsigned>(i), entry.getAttribName(static_cast<unsigned>(i)));
+            io_records.m_attributes.setAttribute(static_cast<unsigned>(i),
+                                                entry.getAttribName(static_cast<unsigned>(i)));
         }
-        fillHeader(attributes);
-        if (!attributes.store() || !attributes.getRecId().isValid()) {
-            return;
-        }
-        link = attributes.getRecId();
+        fillHeader(io_records.m_attributes);
+        io_records.m_bAttributes = true;
     }
 
-    FSCodeC record;
+    FSCodeC& record = io_records.m_code;
     record.setCode(code.m_sz);
     for (int i = 0; i < NUM_ATTRIBUTES; ++i) {
         const auto index = static_cast<unsigned>(i);
@@ -444,7 +437,51 @@ void SetStationApplC::recordCurrentCode()
     }
     record.setAttributesRecId(link);
     fillHeader(record);
-    record.store();
+    io_records.m_bCode = true;
+}
+
+bool SetStationApplC::commitFits()
+{
+    // Made once: the commit stores what was checked, and a code record the
+    // search for shared attributes cannot read is reported once.
+    m_pCommit = std::make_unique<CommitRecordsS>();
+    m_pCommitPlan = std::make_unique<RecordingPlanC>();
+    makeCommitRecords(*m_pCommit, *m_pCommitPlan);
+    return refuseUnlessFits(*m_pCommitPlan);
+}
+
+bool SetStationApplC::commit()
+{
+    if (m_pCommit == nullptr || m_pCommitPlan == nullptr) {
+        m_pCommit = std::make_unique<CommitRecordsS>();
+        m_pCommitPlan = std::make_unique<RecordingPlanC>();
+        makeCommitRecords(*m_pCommit, *m_pCommitPlan);
+    }
+    CommitRecordsS& records = *m_pCommit;
+    const RecordingPlanC& plan = *m_pCommitPlan;
+    const bool bStored = WholeRecordingC::run(plan, [&records] {
+        if (records.m_bAttributes) {
+            if (!records.m_attributes.store() || !records.m_attributes.getRecId().isValid()) {
+                return false;
+            }
+            records.m_code.setAttributesRecId(records.m_attributes.getRecId());
+        }
+        return (!records.m_bCode || records.m_code.store()) && records.m_station.store();
+    });
+    if (!bStored) {
+        plat::debugOut("SetStationApplC: station " + std::string(m_stationId) + " refused by job " +
+                       m_jobName + "\n");
+        return false;
+    }
+    writeText(SYS_STATION_ID, m_stationId);
+    writeText(SYS_STATION_CODE, m_stationCode);
+    writeValue(SYS_STATION_EAST, m_stationE);
+    writeValue(SYS_STATION_NORTH, m_stationN);
+    writeValue(SYS_STATION_HEIGHT, m_stationH);
+    writeValue(SYS_REFLECTOR_HEIGHT, m_reflHeight);
+    writeValue(SYS_INSTRUMENT_HEIGHT, m_instrHeight);
+    SetUpKeeperC::noteSetUpStored();
+    return true;
 }
 
 // --- events and commands -----------------------------------------------------------------
@@ -462,9 +499,24 @@ void SetStationApplC::handleCmd(CommandC*& io_rpCmd)
 void SetStationApplC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
 {
     if (io_rpCmd == nullptr && i_pEvt->getCode() == KeyEvtC::KC_ESC) {
+        if (m_state == ST_CONFIRM) {
+            finishConfirmed(io_rpCmd);
+            return;
+        }
         setState(ST_END);
         answerTerminate(io_rpCmd);
     }
+}
+
+void SetStationApplC::finishConfirmed(CommandC*& io_rpCmd)
+{
+    if (!commit()) {
+        setState(ST_HEIGHT);
+        answerNop(io_rpCmd);
+        return;
+    }
+    setState(ST_END);
+    answerTerminate(io_rpCmd);
 }
 
 void SetStationApplC::handleDlgCmd(CommandC*& io_rpCmd)
@@ -477,7 +529,10 @@ void SetStationApplC::handleDlgCmd(CommandC*& io_rpCmd)
         const auto* const pDlg = dynamic_cast<const SstHiEntryDlgC*>(m_currentDialog);
         const int result = pDlg != nullptr ? pDlg->m_result : SstHiEntryDlgC::RESULT_NONE;
         if (result == SstHiEntryDlgC::RESULT_CONTINUE) {
-            setState(ST_CONFIRM);
+            m_instrHeight = pDlg->m_instrHeight;
+            if (commitFits()) {
+                setState(ST_CONFIRM);
+            }
         } else if (result == SstHiEntryDlgC::RESULT_BACK) {
             setState(ST_POINT);
         } else {
@@ -487,8 +542,7 @@ void SetStationApplC::handleDlgCmd(CommandC*& io_rpCmd)
         return;
     }
     case ST_CONFIRM:
-        setState(ST_END);
-        answerTerminate(io_rpCmd);
+        finishConfirmed(io_rpCmd);
         return;
     default:
         QUARLO_ASSERT(false);

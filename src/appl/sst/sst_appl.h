@@ -1,8 +1,9 @@
 // Set station: the station point from the job (through the point search),
 // the instrument height typed or from a height transfer, and a short
-// confirmation. Only when the confirmation closes are the station values
-// written to the instrument, the current code recorded and the station
-// record stored; ESC before that leaves everything as it was.
+// confirmation. The confirmation shows only when the job has room for the
+// current code and the station record; when it closes they are stored, and
+// only then are the station values written to the instrument. ESC before
+// that, or a job that refuses them, leaves everything as it was.
 //
 // A state machine of six states; setState is the one place where its
 // dialogs are made, shown, taken off and deleted.
@@ -10,8 +11,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "appl/com/com_dlgdisp.h"
+#include "appl/com/com_rec.h"
 #include "appl/hgt/hgt_appl.h"
 #include "appl/pse/ptsrchres.h"
 #include "appl/sst/sst_dlg.h"
@@ -19,6 +22,7 @@
 #include "mmii/usermsg.h"
 
 class KeyEvtC;
+class RecordingPlanC;
 
 // Box 3090: the station is set. No softkeys; it closes itself.
 class SstConfirmMsgBoxC : public UserMsgBoxC {
@@ -70,11 +74,22 @@ private:
     bool loadStationPoint(const FSAddressC& i_address);
     void closeAndDeleteDialog();
     bool openDialog(DialogAdgC* i_pDlg);
-    // The values, the current code, then the station record.
-    void commit();
-    void recordCurrentCode();
+    // The records the commit stores: the pending code (with its attributes
+    // when no code record of the job holds them yet) and the station.
+    struct CommitRecordsS;
+    void makeCommitRecords(CommitRecordsS& o_records, RecordingPlanC& o_plan) const;
+    void addCodeRecords(CommitRecordsS& io_records) const;
+    // The job takes the commit's records: the confirmation is shown only
+    // then. Refused: box 6040.
+    bool commitFits();
+    // The records, then, once all of them went in, the station values put in
+    // force; false (nothing in force, box 6040) when the job refused them.
+    bool commit();
     void handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleDlgCmd(CommandC*& io_rpCmd);
+    // The confirmation closed: the commit, then the end; refused, back to
+    // the height dialog.
+    void finishConfirmed(CommandC*& io_rpCmd);
     void fillHeader(FSRecordC& io_record) const;
 
     int m_state = ST_READ;
@@ -93,6 +108,9 @@ private:
     // The station being set, as a height transfer from the height dialog
     // works with it and hands it back.
     HgtStationSetupS m_heightTransfer;
+    // The commit's records and their plan as the last check made them.
+    std::unique_ptr<CommitRecordsS> m_pCommit;
+    std::unique_ptr<RecordingPlanC> m_pCommitPlan;
 };
 
 static_assert(fitsApplPool<SetStationApplC>());

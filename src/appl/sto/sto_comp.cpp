@@ -255,9 +255,12 @@ void StoComputeDlgC::stepCandidate(bool i_bForward)
             olmetBeepAlarm();
         }
     }
+    // The page shows the new target at once: what is left to go is the
+    // station's distance to it, and the hints point to it.
     if (bTaken && search.getRecId().isValid()) {
         m_bDistanceMode = true;
         checkTarget();
+        showDifferences();
     }
     if (m_sSavedOffsets == 1) {
         const RcT rc = olmetSetSysShort(STA_OFFSETS_ACTIVE, 1);

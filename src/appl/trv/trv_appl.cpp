@@ -386,6 +386,7 @@ std::span<const CmdRouteS<TraverseApplC>> TraverseApplC::cmdRoutes()
 {
     static constexpr CmdRouteS<TraverseApplC> ROUTES[] = {
         {CommandC::CMD_DLG, "CMD_DLG", "handleDlgCmd", &TraverseApplC::handleDlgCmd},
+        {CommandC::CMD_APPL, "CMD_APPL", "handleApplCmd", &TraverseApplC::handleApplCmd},
         {UserCmdC::CMD_USER, "CMD_USER", "handleUserCmd", &TraverseApplC::handleUserCmd},
         {UserCmdC::CMD_TRV_MENU, "CMD_TRV_MENU", "handleTrvMenuDlgCmd", &TraverseApplC::handleTrvMenuDlgCmd},
         {UserCmdC::CMD_TRV_SETTING, "CMD_TRV_SETTING", "handleTrvSettingDlgCmd",
@@ -414,6 +415,16 @@ void TraverseApplC::handleDlgCmd(CommandC*& io_rpCmd)
     const DialogAdgC* const pActive = getActiveDlg();
     if ((pActive != nullptr && pActive->getId() == DLG_FNC) || pDlgCmd->getReceiver() == nullptr) {
         pDlgCmd->setReceiver(this);
+    }
+}
+
+void TraverseApplC::handleApplCmd(CommandC*& io_rpCmd)
+{
+    const auto* const pApplCmd = static_cast<const ApplCmdC*>(io_rpCmd);
+    const DialogAdgC* const pActive = getActiveDlg();
+    if (m_ptrvGlobal->getApplState() == STATE_INIT && pActive != nullptr && pActive->getId() == DLG_INIT &&
+        io_rpCmd->getSender() == pActive && pApplCmd->getMode() == ApplCmdC::MD_TERMINATE) {
+        askExit(io_rpCmd);
     }
 }
 

@@ -88,6 +88,8 @@ private:
     void handleTimerEvt(TimerEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleMeasurementEvt(MeasurementEvtC* i_pEvt, CommandC*& io_rpCmd);
     void handleDlgCmd(CommandC*& io_rpCmd);
+    // The start dialog ends a program on ESC; the traverse asks first.
+    void handleApplCmd(CommandC*& io_rpCmd);
     void handleUserCmd(CommandC*& io_rpCmd);
     void handleTrvMenuDlgCmd(CommandC*& io_rpCmd);
     void handleTrvSettingDlgCmd(CommandC*& io_rpCmd);

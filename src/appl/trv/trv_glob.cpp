@@ -5,12 +5,14 @@
 #include <memory>
 #include <utility>
 
+#include "appl/com/com_circlerun.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_sysval.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_msg.h"
 #include "appl/trv/trv_walk.h"
+#include "mmii/usercmd.h"
 #include "lib_mmi/olmetiwrp.h"
 #include "plat/debug.h"
 
@@ -552,6 +554,12 @@ bool TrvGlobalC::findLastStn(FSTrvStationInfoC& o_stn, FSTrvMeasC& o_foreSgt, bo
 void TrvGlobalC::exit()
 {
     giveSetUpBack();
+    // A circle the traverse set and leaves in force is one no record of the
+    // job names: the next program's points would go to a PC on the set-up's
+    // circle before it. Refused, the circle stays all the same.
+    if (isOwnStationInForce() && m_setUpKeeper.isCircleTurned()) {
+        recordCircleInForce(ApplIdTraverse);
+    }
     giveReflHeightBack();
 }
 
@@ -613,15 +621,10 @@ void TrvGlobalC::giveSetUpBack()
     // which names the station now stood on as its back sight: that station
     // names its own, with the bearing to it, as its orientation wrote them.
     if (std::strcmp(SysTextS(SYS_ORIENTATION_ID).m_sz, last.getStnId()) == 0) {
-        setBkSgtOf(last);
+        const bool bPlaced = setBkSgtOf(last);
         nameBkSgt(last.getBkSgtId());
-        FSPointDataC bkSgt;
-        if (getBkSgtCoords(bkSgt) == RC_OK) {
-            const double angAzimuth = azimuthBetween(stn, bkSgt);
-            if (isSet(angAzimuth)) {
-                const RcT rcOri = olmetSetSysDouble(SYS_ORIENTATION, angAzimuth, 0);
-                QUARLO_ASSERT(RC_NOT_IMPL != rcOri);
-            }
+        if (bPlaced) {
+            writeBkSgtAzimuth();
         }
     }
 }
@@ -651,7 +654,7 @@ bool TrvGlobalC::resumeStation()
     return true;
 }
 
-void TrvGlobalC::standOnLastStn(const FSTrvStationInfoC& i_last, const FSTrvMeasC& i_foreSgt, bool i_bEnded,
+bool TrvGlobalC::standOnLastStn(const FSTrvStationInfoC& i_last, const FSTrvMeasC& i_foreSgt, bool i_bEnded,
                                 bool i_bWithHeight, const char*& o_pBkSgtId)
 {
     const auto pointOf = [](const char* i_pId, double i_dEast, double i_dNorth, double i_dHeight) {
@@ -671,26 +674,27 @@ void TrvGlobalC::standOnLastStn(const FSTrvStationInfoC& i_last, const FSTrvMeas
         o_pBkSgtId = i_last.getStnId();
         if (stand(pointOf(i_foreSgt.getPtId(), i_foreSgt.getEast(), i_foreSgt.getNorth(), i_foreSgt.getHeight())) ==
             RC_OK) {
-            setBkSgtCoords(lastStn);
+            return setBkSgtCoords(lastStn) == RC_OK;
         }
-        return;
+        return false;
     }
     o_pBkSgtId = i_last.getBkSgtId();
     if (stand(lastStn) != RC_OK) {
-        return;
+        return false;
     }
-    setBkSgtOf(i_last);
+    return setBkSgtOf(i_last);
 }
 
-void TrvGlobalC::setBkSgtOf(const FSTrvStationInfoC& i_stn)
+bool TrvGlobalC::setBkSgtOf(const FSTrvStationInfoC& i_stn)
 {
     if (i_stn.getStnNo() == 0) {
         // The traverse's own back sight, as its settings wrote it.
         const std::unique_ptr<FSTrvInformationC> pTrv(new FSTrvInformationC());
         if (pTrv != nullptr && pTrv->restore(m_recIdCurrTrv)) {
             setBkSgtCoords(pTrv->isBkSgtCrdValid() ? pTrv->getBkSgtPt() : FSPointDataC());
+            return pTrv->isBkSgtCrdValid();
         }
-        return;
+        return false;
     }
     FSTrvStationInfoC before;
     if (findStationInfo(m_strJobName, m_sCurrTrvNr, static_cast<std::int16_t>(i_stn.getStnNo() - 1), before)) {
@@ -699,7 +703,22 @@ void TrvGlobalC::setBkSgtOf(const FSTrvStationInfoC& i_stn)
         point.setEast(before.getStnEast());
         point.setNorth(before.getStnNorth());
         point.setHeight(before.getStnHeight());
-        setBkSgtCoords(point);
+        return setBkSgtCoords(point) == RC_OK;
+    }
+    return false;
+}
+
+void TrvGlobalC::writeBkSgtAzimuth()
+{
+    FSPointDataC stn;
+    FSPointDataC bkSgt;
+    if (getStnCoords(stn) != RC_OK || getBkSgtCoords(bkSgt) != RC_OK) {
+        return;
+    }
+    const double angAzimuth = azimuthBetween(stn, bkSgt);
+    if (isSet(angAzimuth)) {
+        const RcT rcOri = olmetSetSysDouble(SYS_ORIENTATION, angAzimuth, 0);
+        QUARLO_ASSERT(RC_NOT_IMPL != rcOri);
     }
 }
 
@@ -710,8 +729,13 @@ void TrvGlobalC::standAsBeforeLastStn()
     bool bEnded = false;
     if (findLastStn(last, foreSgt, bEnded)) {
         const char* pBkSgtId = nullptr;
-        standOnLastStn(last, foreSgt, bEnded, false, pBkSgtId);
+        const bool bPlaced = standOnLastStn(last, foreSgt, bEnded, false, pBkSgtId);
         nameBkSgt(pBkSgtId);
+        // 426 names the direction of the back sight 72 now names, not the
+        // deleted station's.
+        if (bPlaced) {
+            writeBkSgtAzimuth();
+        }
     } else {
         // No station left: where the settings put the traverse, and the end
         // gives back what it found as for a traverse with nothing occupied.
@@ -726,6 +750,9 @@ void TrvGlobalC::standAsBeforeLastStn()
             if (setStation(first) == RC_OK) {
                 setBkSgtCoords(pTrv->isBkSgtCrdValid() ? pTrv->getBkSgtPt() : FSPointDataC());
                 nameBkSgt(pTrv->getBkSgtPt().getPtId());
+                if (pTrv->isBkSgtCrdValid()) {
+                    writeBkSgtAzimuth();
+                }
             }
         }
         m_bOccupiedSinceKept = false;

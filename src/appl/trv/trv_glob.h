@@ -312,15 +312,21 @@ private:
     void giveReflHeightBack();
     // The last station's place as a take-over or a delete goes on from it
     // (see resumeStation); the instrument height is written only when
-    // i_bWithHeight. The back sight taken is in o_bkSgtId.
-    void standOnLastStn(const FSTrvStationInfoC& i_last, const FSTrvMeasC& i_foreSgt, bool i_bEnded,
+    // i_bWithHeight. The back sight taken is in o_bkSgtId; true when the
+    // station and its back sight's place were written.
+    bool standOnLastStn(const FSTrvStationInfoC& i_last, const FSTrvMeasC& i_foreSgt, bool i_bEnded,
                         bool i_bWithHeight, const char*& o_pBkSgtId);
     // 72 := the id, 73 := empty, the orientation target's coordinates := the
     // back sight's (424, 425, 429).
     void nameBkSgt(const char* i_pBkSgtId);
     // The back sight's place (423-425) of a station of the traverse: the
-    // station before it, the traverse's own back sight for the first.
-    void setBkSgtOf(const FSTrvStationInfoC& i_stn);
+    // station before it, the traverse's own back sight for the first; false
+    // when neither is known and the place stays.
+    bool setBkSgtOf(const FSTrvStationInfoC& i_stn);
+    // 426 := the bearing from the station in force to the back sight's
+    // place, as the station's orientation writes it; unchanged where either
+    // has none.
+    void writeBkSgtAzimuth();
 
     // The set-up found (G) and the stations the traverse wrote itself (W).
     SetUpKeeperC m_setUpKeeper;

@@ -1,18 +1,21 @@
 #include "appl/trv/trv_result.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <memory>
 
 #include "appl/com/com_func.h"
 #include "appl/com/com_msg.h"
+#include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/trv/trv_appl.h"
 #include "appl/trv/trv_geo.h"
 #include "appl/trv/trv_glob.h"
 #include "appl/trv/trv_msg.h"
 #include "lib_appl/Trv/trv_model.h"
+#include "lib_fld/blockman.h"
 #include "lib_mmi/busyadg.h"
 #include "lib_mmi/nopcmd.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -139,8 +142,7 @@ void TrvClosureResultDlgC::handleClosureResultDlgCmd(CommandC*& io_rpCmd)
         setSubCode(io_rpCmd, SUB_MENU);
         return;
     case SK_ADJUST:
-        setSubCode(io_rpCmd, SUB_ADJUSTED);
-        runAdjustment();
+        setSubCode(io_rpCmd, runAdjustment() ? SUB_ADJUSTED : SUB_STAY);
         return;
     case SK_ASK:
         m_nSubCode = SUB_STAY;
@@ -185,30 +187,50 @@ void TrvClosureResultDlgC::refreshJob()
 bool TrvClosureResultDlgC::askForAdjustment()
 {
     olmetBeepNormal();
-    if (trvShowBox<TrvMakeAdjOrNotDlgC>() == 1) {
-        runAdjustment();
-        return true;
-    }
-    return false;
+    return trvShowBox<TrvMakeAdjOrNotDlgC>() == 1 && runAdjustment();
 }
 
-void TrvClosureResultDlgC::runAdjustment()
+bool TrvClosureResultDlgC::runAdjustment()
 {
     TrvGlobalC& glob = *m_pTrvGlob;
     if (glob.m_bIsTrvAdjusted) {
-        return;
+        return true;
     }
     const TrvRcT rc = computeAdjustment();
     if (rc == TRV_RC_OK) {
         glob.m_bIsTrvAdjusted = true;
         glob.m_bIsAdjResultValid = true;
-        return;
+        return true;
+    }
+    // The job refused the adjustment (its box is shown): nothing of it went
+    // in, so the closure and whatever an earlier adjustment left stay.
+    if (rc == TRV_RC_STORE) {
+        return false;
     }
     trvShowResultBox(rc);
     glob.m_bIsAdjResultValid = false;
+    return true;
 }
 
 TrvRcT TrvClosureResultDlgC::computeAdjustment()
+{
+    clearPlanned();
+    TrvRcT rc = walkAdjustment();
+    if (rc == TRV_RC_OK && !storeAdjustment()) {
+        rc = TRV_RC_STORE;
+    }
+    clearPlanned();
+    return rc;
+}
+
+void TrvClosureResultDlgC::clearPlanned()
+{
+    m_planned.clear();
+    m_plannedMeas.clear();
+    m_plannedPoints.clear();
+}
+
+TrvRcT TrvClosureResultDlgC::walkAdjustment()
 {
     trvShowBox<TrvCmpAdjMeasNowDlgC>();
     {
@@ -351,7 +373,8 @@ TrvRcT TrvClosureResultDlgC::storePoint(const char* i_pPtId, const TrvPointS& i_
     point.setEast(round3(i_point.m_ad[TRV_E]));
     point.setNorth(round3(i_point.m_ad[TRV_N]));
     point.setHeight(round3(i_point.m_ad[TRV_H]));
-    return storeAdjPoint(point) ? TRV_RC_OK : TRV_RC_STORE;
+    planAdjPoint(point);
+    return TRV_RC_OK;
 }
 
 TrvRcT TrvClosureResultDlgC::adjustFirstStation(const FSTrvStationInfoC& i_stn, TrvCaseT i_case, double& io_angAzi,
@@ -362,8 +385,8 @@ TrvRcT TrvClosureResultDlgC::adjustFirstStation(const FSTrvStationInfoC& i_stn, 
     const bool bRefBkSgt = (i_case == 1 || i_case == 2 || i_case == 3 || i_case == 5 || i_case == 13) &&
                            m_fsCurrTrv.isBkSgtCrdValid();
     const bool bRefForeSgt = (i_case == 4 || i_case == 6 || i_case == 14) && m_fsCurrTrvResult.isForeSgtCrdValid();
-    if ((bRefBkSgt && !trvFixedPoint(job(), i_stn.getBkSgtId(), ref, rc)) ||
-        (bRefForeSgt && !trvFixedPoint(job(), i_stn.getForeSgtId(), ref, rc))) {
+    if ((bRefBkSgt && !fixedPoint(i_stn.getBkSgtId(), ref, rc)) ||
+        (bRefForeSgt && !fixedPoint(i_stn.getForeSgtId(), ref, rc))) {
         return rc;
     }
     TrvPointS pos;
@@ -372,7 +395,7 @@ TrvRcT TrvClosureResultDlgC::adjustFirstStation(const FSTrvStationInfoC& i_stn, 
                            m_fsCurrTrv.isFstStnCrdValid();
     const bool bFnlKnown = (i_case == 4 || i_case == 6 || i_case == 8 || i_case == 12 || i_case == 14) &&
                            m_fsCurrTrvResult.isFnlStnCrdValid();
-    if ((bFstKnown || bFnlKnown) && !trvFixedPoint(job(), i_stn.getStnId(), pos, rc)) {
+    if ((bFstKnown || bFnlKnown) && !fixedPoint(i_stn.getStnId(), pos, rc)) {
         return rc;
     }
     io_dstLength = 0.0;
@@ -472,15 +495,15 @@ TrvRcT TrvClosureResultDlgC::adjustLastStation(const FSTrvStationInfoC& i_stn, T
     const bool bKnown = ((i_case == 1 || i_case == 9 || i_case == 11 || i_case == 13) &&
                          m_fsCurrTrvResult.isFnlStnCrdValid()) ||
                         ((i_case == 12 || i_case == 14) && m_fsCurrTrv.isFstStnCrdValid());
-    if (bKnown && !trvFixedPoint(job(), i_stn.getStnId(), known, rc)) {
+    if (bKnown && !fixedPoint(i_stn.getStnId(), known, rc)) {
         return rc;
     }
     TrvPointS far;
     const bool bFarForeSgt = (i_case == 1 || i_case == 2 || i_case == 3 || i_case == 5) &&
                              m_fsCurrTrvResult.isForeSgtCrdValid();
     const bool bFarBkSgt = (i_case == 4 || i_case == 6) && m_fsCurrTrv.isBkSgtCrdValid();
-    if ((bFarForeSgt && !trvFixedPoint(job(), i_stn.getForeSgtId(), far, rc)) ||
-        (bFarBkSgt && !trvFixedPoint(job(), i_stn.getBkSgtId(), far, rc))) {
+    if ((bFarForeSgt && !fixedPoint(i_stn.getForeSgtId(), far, rc)) ||
+        (bFarBkSgt && !fixedPoint(i_stn.getBkSgtId(), far, rc))) {
         return rc;
     }
     // The closing leg's distance from the coordinates of its known ends.
@@ -571,7 +594,7 @@ TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvC
             return false;
         }
         if (i_bFixed) {
-            return trvFixedPoint(job(), j.getPtId(), target, rc);
+            return fixedPoint(j.getPtId(), target, rc);
         }
         const TrvPointS from = i_from();
         const double dstGrid = grid(j.getSlopeDist(), trvPpmFactor(j));
@@ -585,7 +608,7 @@ TrvRcT TrvClosureResultDlgC::adjustTraverse(const FSTrvStationInfoC& i_stn, TrvC
     // i_given).
     const auto orient = [&](const char* i_pcId, bool i_bGiven, const auto& i_given) {
         TrvPointS refPoint;
-        if (trvFixedPoint(job(), i_pcId, refPoint, rc)) {
+        if (fixedPoint(i_pcId, refPoint, rc)) {
             double dstUnused = HUGE_VAL;
             inverse(i_pos, refPoint, angRef, dstUnused);
             return true;
@@ -684,7 +707,7 @@ TrvClosureResultDlgC::NextS TrvClosureResultDlgC::nextOf(const ObsS& i_obs, bool
     NextS next{i_obs.m_far.getPtId(), i_carried};
     TrvRcT rc = TRV_RC_OK;
     TrvPointS known;
-    if (!i_bStored && trvFixedPoint(job(), next.m_pPtId, known, rc)) {
+    if (!i_bStored && fixedPoint(next.m_pPtId, known, rc)) {
         next.m_point = known;
     }
     return next;
@@ -733,7 +756,7 @@ TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCas
         }
         if (std::strcmp(r.getPtId(), pRefId) == 0) {
             TrvPointS known;
-            if (trvFixedPoint(job(), pRefId, known, rc)) {
+            if (fixedPoint(pRefId, known, rc)) {
                 setCoords(r, known);
                 if (i_bDist) {
                     double angUnused = HUGE_VAL;
@@ -786,52 +809,127 @@ TrvRcT TrvClosureResultDlgC::storeTargets(const FSTrvStationInfoC& i_stn, TrvCas
         }
         r.setIsDifference(true);
         r.setMeasType(TrvMeasC::MEAS_TRV_ADJ_RES);
-        if (!storeTrvAdjResult(r)) {
-            return TRV_RC_STORE;
-        }
+        planAdjResult(r);
     }
     return TRV_RC_OK;
 }
 
-bool TrvClosureResultDlgC::storeTrvAdjResult(FSTrvMeasC& io_meas)
+void TrvClosureResultDlgC::planAdjResult(const FSTrvMeasC& i_meas)
 {
-    const std::unique_ptr<FSTrvMeasC> pEarlier(new FSTrvMeasC());
-    if (pEarlier == nullptr) {
-        return false;
+    FSTrvMeasC& meas = m_plannedMeas.emplace_back(i_meas);
+    meas.setDateTime(getCurrentDateTime());
+    meas.setApplicationId(TraverseApplC::APPL_ID);
+    meas.setSubApplicationId(0);
+    m_planned.push_back(false);
+}
+
+void TrvClosureResultDlgC::planAdjPoint(const FSFixedPointC& i_point)
+{
+    FSFixedPointC& point = m_plannedPoints.emplace_back(i_point);
+    point.setJobName(job());
+    point.setClass(0);
+    point.setCode(ADJ_POINT_CODE);
+    m_planned.push_back(true);
+}
+
+bool TrvClosureResultDlgC::fixedPoint(const char* i_pPtId, TrvPointS& o_point, TrvRcT& o_rc) const
+{
+    // A station the walk adjusted before is the point the later steps take,
+    // as the job will hold it once the adjustment is stored.
+    const auto sameId = [i_pPtId](const char* i_pOther) {
+        const std::size_t n = std::strlen(i_pPtId);
+        if (std::strlen(i_pOther) != n) {
+            return false;
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            if (std::toupper(static_cast<unsigned char>(i_pPtId[k])) !=
+                std::toupper(static_cast<unsigned char>(i_pOther[k]))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (i_pPtId != nullptr && i_pPtId[0] != '\0' && std::strchr(i_pPtId, '*') == nullptr) {
+        for (auto it = m_plannedPoints.rbegin(); it != m_plannedPoints.rend(); ++it) {
+            if (sameId(it->getPtId())) {
+                o_point.m_ad[TRV_E] = it->getEast();
+                o_point.m_ad[TRV_N] = it->getNorth();
+                o_point.m_ad[TRV_H] = it->getHeight();
+                o_rc = TRV_RC_OK;
+                return true;
+            }
+        }
     }
-    const bool bEarlier = findLatestObservation(job(), io_meas, *pEarlier);
-    io_meas.setDateTime(getCurrentDateTime());
-    io_meas.setApplicationId(TraverseApplC::APPL_ID);
-    io_meas.setSubApplicationId(0);
-    if (bEarlier) {
-        trvShowBox<TrvMeasExistedDlgC>();
+    return trvFixedPoint(job(), i_pPtId, o_point, o_rc);
+}
+
+bool TrvClosureResultDlgC::storeAdjustment()
+{
+    // The observations go into the job's measurement file, the stations
+    // into its fixed points: each file is asked for its part before the
+    // first write.
+    RecordingPlanC plan;
+    plan.setInJob();
+    for (const FSTrvMeasC& meas : m_plannedMeas) {
+        plan.addRecord(meas);
     }
-    // The earlier result goes only once this one is stored.
-    if (!io_meas.store()) {
+    std::vector<int> points;
+    for (const FSFixedPointC& point : m_plannedPoints) {
+        points.push_back(point.storedLength());
+    }
+    FlashBlockManagerC* const pFBM = FlashBlockManagerC::get();
+    if (!plan.fitsInJob() ||
+        (!points.empty() && (pFBM == nullptr || !pFBM->hasRoomForRecords(job(), FSItemC::FIXEDPOINT, points)))) {
         trvShowBox<ErrMsg6040C>();
         return false;
     }
-    if (bEarlier) {
-        pEarlier->logDelete();
+    std::vector<FSAddressC> replacedMeas;
+    std::vector<FSAddressC> replacedPoints;
+    {
+        WholeRecordingC recording;
+        std::size_t nMeas = 0;
+        std::size_t nPoint = 0;
+        for (const bool bPoint : m_planned) {
+            const bool bStored = bPoint ? storeAdjPoint(m_plannedPoints[nPoint++], replacedPoints)
+                                        : storeAdjResult(m_plannedMeas[nMeas++], replacedMeas);
+            if (!bStored) {
+                return recording.failed();
+            }
+        }
+    }
+    // What the adjustment replaces goes only once all of it is in the job:
+    // refused, the earlier results stay as they were.
+    FSTrvMeasC meas;
+    for (const FSAddressC& address : replacedMeas) {
+        if (meas.restore(address) && !meas.isLogDeleted()) {
+            meas.logDelete();
+        }
+    }
+    FSFixedPointC point;
+    for (const FSAddressC& address : replacedPoints) {
+        if (point.restore(address) && !point.isLogDeleted()) {
+            point.logDelete();
+        }
     }
     return true;
 }
 
-bool TrvClosureResultDlgC::storeAdjPoint(FSFixedPointC& io_point)
+bool TrvClosureResultDlgC::storeAdjResult(FSTrvMeasC& io_meas, std::vector<FSAddressC>& io_replaced)
 {
-    io_point.setJobName(job());
-    io_point.setClass(0);
-    io_point.setCode(ADJ_POINT_CODE);
+    FSTrvMeasC earlier;
+    if (findLatestObservation(job(), io_meas, earlier)) {
+        trvShowBox<TrvMeasExistedDlgC>();
+        io_replaced.push_back(earlier.getRecId());
+    }
+    return io_meas.store();
+}
+
+bool TrvClosureResultDlgC::storeAdjPoint(FSFixedPointC& io_point, std::vector<FSAddressC>& io_replaced)
+{
     const std::unique_ptr<FSFixedPointC> pOld(trvLoadFixedPoint(job(), io_point.getPtId()));
     if (pOld != nullptr) {
         trvShowBox<TrvFixPtExistDlgC>();
+        io_replaced.push_back(pOld->getRecId());
     }
-    if (!io_point.store()) {
-        trvShowBox<ErrMsg6040C>();
-        return false;
-    }
-    if (pOld != nullptr) {
-        pOld->logDelete();
-    }
-    return true;
+    return io_point.store();
 }

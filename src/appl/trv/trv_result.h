@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "appl/trv/trv_cmd.h"
 #include "appl/trv/trv_dlg.h"
@@ -48,12 +49,9 @@ public:
 
     bool isValid() const override;
     virtual bool dataValid() const;
-    // Stores an adjusted observation, replacing an earlier one of its target.
-    virtual bool storeTrvAdjResult(FSTrvMeasC& io_meas);
-    // Stores an adjusted station as a fixed point, replacing one of its id.
-    virtual bool storeAdjPoint(FSFixedPointC& io_point);
-
-    // The adjustment of the loaded traverse: 0, or the code of what failed.
+    // The adjustment of the loaded traverse, computed whole and then stored
+    // as one recording: 0, or the code of what failed (TRV_RC_STORE: the job
+    // refused it, box 6040 shown, nothing of it stored).
     TrvRcT computeAdjustment();
 
     static const char* getClassName() { return "TrvClosureResultDlgC"; }
@@ -65,8 +63,11 @@ private:
     void handleClosureResultDlgCmd(CommandC*& io_rpCmd);
     void loadClosureResult();
     void refreshJob();
-    void runAdjustment();
+    // False when the job refused the adjustment: the closure stays shown.
+    bool runAdjustment();
     bool askForAdjustment();
+    // The walk: every adjusted observation and station into m_planned.
+    TrvRcT walkAdjustment();
 
     // What a station step knows of the station's observations.
     struct ObsS {
@@ -118,7 +119,26 @@ private:
     TrvRcT nextPoint(const FSTrvStationInfoC& i_stn, const ObsS& i_obs, double i_angAzi, double i_dstCorr,
                      const TrvPointS& i_pos, TrvPointS& o_carried, double& io_dstLength);
     TrvRcT storePoint(const char* i_pPtId, const TrvPointS& i_point);
+    void planAdjResult(const FSTrvMeasC& i_meas);
+    void planAdjPoint(const FSFixedPointC& i_point);
+    // The newest fixed point of the id: one the walk adjusted, else the
+    // job's (trvFixedPoint).
+    bool fixedPoint(const char* i_pPtId, TrvPointS& o_point, TrvRcT& o_rc) const;
+    // m_planned into the job, whole or not at all; each replaces the earlier
+    // observation of its target or fixed point of its id.
+    bool storeAdjustment();
+    // Each stores its record; what it replaces into io_replaced, deleted
+    // once the whole adjustment is in.
+    bool storeAdjResult(FSTrvMeasC& io_meas, std::vector<FSAddressC>& io_replaced);
+    bool storeAdjPoint(FSFixedPointC& io_point, std::vector<FSAddressC>& io_replaced);
+    void clearPlanned();
     const char* job() const;
+
+    // The adjusted observations and stations the walk made, and their order
+    // (true: the next station).
+    std::vector<bool> m_planned;
+    std::vector<FSTrvMeasC> m_plannedMeas;
+    std::vector<FSFixedPointC> m_plannedPoints;
 
     FSTrvInformationC m_fsCurrTrv;
     FSTrvClosureResultC m_fsCurrTrvResult;

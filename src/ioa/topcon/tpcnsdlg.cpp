@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_circle.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_keymeas.h"
 #include "appl/com/com_meas.h"
@@ -33,7 +34,6 @@ constexpr std::int16_t MEAS_PROGRAM_DISCARD = 3;
 constexpr std::int16_t MEAS_MODE_DISCARD = 1;
 constexpr std::int16_t MEAS_PROGRAM_STOP = 0;
 constexpr std::int16_t MEAS_MODE_CONTINUOUS = 2;
-constexpr std::uint8_t FROM_DISPLAY = 1;
 
 constexpr char APPL_TOPCON = 100;
 constexpr char SUB_APPL_SETOUT = 111;
@@ -146,14 +146,29 @@ void TopconSetoutDlgC::refreshDistance()
 bool TopconSetoutDlgC::setDirection(double i_angle)
 {
     olmetDoMeasure(MEAS_PROGRAM_DISCARD, MEAS_MODE_DISCARD);
-    // The conversion from the display unit counts Hz the other way itself
-    // when status 171 says so: the direction is written as it came.
+    // The direction sets the circle on the sight in view as a typed Hz does:
+    // recorded as a run under an id of its own (in the job whatever the
+    // record destination), or not set at all. The conversion from the
+    // display unit counts Hz the other way itself when status 171 says so.
     bool bTaken = false;
-    if (olmetSetSysDouble(SYS_HZ, i_angle, FROM_DISPLAY) != RC_OK) {
+    std::int32_t unitType = 0;
+    bool bMeasured = false;
+    bool bAttr1 = false;
+    bool bAttr2 = false;
+    std::uint8_t attribute = 0;
+    double hz = HUGE_VAL;
+    CircleSightS sight;
+    sight.m_targetId = nextCircleTargetId(true);
+    if (sight.m_targetId.isEmpty()) {
+        // Box 6020 told why.
+    } else if (olmetGetSysDoubleInfo(SYS_HZ, &unitType, &bMeasured, &bAttr1, &bAttr2, &attribute) != RC_OK ||
+               olmetConvertFromDisplay(SYS_HZ, i_angle, unitType, &hz) != RC_OK || !std::isfinite(hz)) {
         olmetBeepAlarm();
     } else {
-        olmetSetSysShort(STA_FACE_OF_ORIENTATION, readShort(STA_FACE));
-        bTaken = olmetSetSysDouble(SYS_ORIENTATION, i_angle, FROM_DISPLAY) == RC_OK;
+        sight.m_applId = APPL_TOPCON;
+        sight.m_reflHeight = m_dReflHeight;
+        sight.m_hz = hz;
+        bTaken = recordCircle(sight);
     }
     readAngles();
     return bTaken;

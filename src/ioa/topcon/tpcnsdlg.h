@@ -36,8 +36,11 @@ public:
 
     void readAngles();
     void refreshDistance();
-    // Sets Hz (and the orientation) to the set-out direction i_angle, a
-    // ddd.mmss value in the display unit. False when Hz was not taken.
+    // Sets the circle (and the orientation) to the set-out direction
+    // i_angle, a ddd.mmss value in the display unit, on the sight in view,
+    // recorded as a run of its own in the job. False, and the circle as it
+    // was, when the job refuses the run (box 6040), no free id is left
+    // (box 6020) or Hz was not taken (alarm).
     bool setDirection(double i_angle);
     // Whether i_value reads as degrees, minutes and seconds (ddd.mmss).
     static bool isValidDmsAngle(double i_value);
