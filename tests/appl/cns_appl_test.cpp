@@ -27,6 +27,7 @@
 #include "mmii/ptiditer.h"
 #include "mmii/yantel.h"
 #include "plat/debug.h"
+#include "quarlo/bmmsimul.h"
 #include "room_fixture.h"
 
 namespace {
@@ -474,6 +475,7 @@ TEST_F(CnsTest, LeavingALineOfNewPointsGivesTheJobSetUpBack)
     // constant adds 4 mm to every distance).
     postMeasurement(0.3, M_PI / 2, true, 5.0, 0);
     settle();
+    ASSERT_EQ(RC_OK, BMM_MeasureDistance());
     EXPECT_NEAR(1000.0 + 5.004 * std::sin(0.3), boxtest::sysValue(81), 1e-5);
     EXPECT_NEAR(2000.0 + 5.004 * std::cos(0.3), boxtest::sysValue(82), 1e-5);
     EXPECT_NEAR(100.1, boxtest::sysValue(83), 1e-5);
@@ -967,6 +969,7 @@ TEST_F(CnsTest, AStopAtAnyStageLeavesTheInstrumentAsLeavingDoes)
         // A sight after the start lands in the job's system.
         postMeasurement(0.3, M_PI / 2, true, 5.0, 0);
         settle();
+        ASSERT_EQ(RC_OK, BMM_MeasureDistance());
         EXPECT_NEAR(1000.0 + 5.004 * std::sin(0.3), boxtest::sysValue(81), 0.02);
         EXPECT_NEAR(2000.0 + 5.004 * std::cos(0.3), boxtest::sysValue(82), 0.02);
     }

@@ -131,7 +131,8 @@ TEST_F(DistanceRoutine, AHeldDistanceBelongsOnlyToTheSightItWasMeasuredOn)
     }
 
     sight(2.4, 1.45, true, 80.0);
-    EXPECT_TRUE(isDistanceOfSight()) << "a sight that brings its own distance";
+    ASSERT_EQ(RC_OK, BMM_MeasureDistance());
+    EXPECT_TRUE(isDistanceOfSight()) << "DIST on a sight that brings its own distance";
     EXPECT_FALSE(isDistanceOfAnotherSight());
 }
 

@@ -12,6 +12,7 @@
 #include "appl/pse/ptsrch.h"
 #include "fst_fixture.h"
 #include "lib_mmi/keyevt.h"
+#include "quarlo/bmmsimul.h"
 #include "targmeas_fixture.h"
 
 namespace {
@@ -96,6 +97,9 @@ TEST_F(FstMeasDlgTest, MeasurementEventReadsTheAnglesAloneWithoutADistance)
     ASSERT_FALSE(s_received.empty());
     EXPECT_EQ(userCmd(MeasDlgC::USER_CMD_ID), s_received.back());
 
+    // Aimed, DIST measures the sight's distance and its event brings it.
+    measure(2.0, 1.45, 31.5);
+    ASSERT_EQ(RC_OK, BMM_MeasureDistance());
     measure(2.0, 1.45, 31.5);
     EXPECT_NEAR(31.5, g_MeasMdl.m_slopeDistMeas, 0.01);
     EXPECT_NEAR(31.5, g_MeasMdl.m_slopeDistLast, 0.01) << "with the keep flag";

@@ -330,6 +330,7 @@ std::string CHeadlessDriver::cmdStart()
         m_bClockSet = true;
     }
     const int result = m_pView->startSimulator();
+    m_bStarted = result == 0;
     settle();
     return result == 0 ? std::string() : "the onboard software could not be started";
 }
@@ -374,9 +375,12 @@ std::string CHeadlessDriver::notStarted(const std::string& i_what) const
 
 std::string CHeadlessDriver::cmdStop()
 {
-    if (!m_pCore->isRunning()) {
+    // Onboard software that ended by itself was still started: its stop
+    // is the first, not a second one.
+    if (!m_bStarted) {
         return "the instrument is not started: `stop` does nothing";
     }
+    m_bStarted = false;
     if (!windDown()) {
         return "the onboard software did not stop";
     }
