@@ -123,7 +123,9 @@ TEST_F(COGOMeasureTest, MeasureAndTakeRecordsThePointAndTakesTheTarget)
 {
     measureInversePoint2();
     postDistance();
-    // The target of the posted distance.
+    // The target of the posted sight, as DIST measures it; the measure and
+    // take key measures the same sight again.
+    distanceOnly();
     const double east = sysValue(81);
     const double north = sysValue(82);
     const double height = sysValue(83);
@@ -173,8 +175,9 @@ TEST_F(COGOMeasureTest, TakeNeedsDistanceOnlySinceTheLastActivation)
     press(SimTest::OS_KEY_F1);
 
     postDistance();
-    const double east = sysValue(81);
     distanceOnly();
+    const double east = sysValue(81);
+    ASSERT_FALSE(isUnset(east));
     press(SimTest::OS_KEY_F3);
     ASSERT_EQ(InvSetDlgC::DLG_ID, shownId());
     EXPECT_TRUE(jobRecordTypes().empty()) << "take writes nothing";
