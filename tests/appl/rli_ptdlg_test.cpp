@@ -7,6 +7,7 @@
 #include "appl/pse/pse_list.h"
 #include "appl/rli/rli_coordvw.h"
 #include "lib_mmi/dlgcmd.h"
+#include "quarlo/bmmsimul.h"
 #include "rli_fixture.h"
 
 namespace {
@@ -71,6 +72,8 @@ TEST_F(RefPointTest, RecordKeyMeasuresRecordsAndTakesThePoint)
     atBasePoint1("P1");
     postMeasurement(0.5, LEVEL_SIGHT - 0.1, true, 20.0, RC_OK);
     settle();
+    // The sight's point as a distance measurement gives it.
+    ASSERT_EQ(RC_OK, BMM_MeasureDistance());
     const double e = storedDouble(81);
     const double n = storedDouble(82);
     press(OS_KEY_REC_1);

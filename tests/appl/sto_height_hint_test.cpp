@@ -28,8 +28,8 @@ TEST_F(StoTest, TheHeightHintSaysFillOrCut)
     // still reads away.
     startAtCompute();
     boxtest::setStatus(205, 2);
-    press(OS_KEY_REC);
     measureNearT1();
+    press(OS_KEY_REC);
     auto* const pDlg = dynamic_cast<StoComputeDlgC*>(appl()->getActiveDlg());
     ASSERT_NE(nullptr, pDlg);
     ASSERT_NEAR(1.5, pDlg->getShownValue2(), 0.03);
