@@ -305,11 +305,11 @@ TEST_F(RodSurveyTest, DifferencesFromThePrismToTheStakePoint)
         EXPECT_NEAR(1.9601, pDlg->getDeltaLong(), 0.0001);
     }
 
-    // On the stake point itself. The angle-only sights above bring no
-    // distance; the next DIST needs a sight that has one.
-    postMeasurement(1.5, 1.5, true, 30.0, 0);
+    // On the stake point itself, 28 m due east of the station (the prism
+    // constant adds 4 mm to the posted distance). The angle-only sights
+    // above bring no distance; DIST measures this one's.
+    postMeasurement(PI / 2, PI / 2, true, 27.996, 0);
     settle();
-    setPrism(40.0, -2.0);
     softkey(SO_MEASURE);
     EXPECT_NEAR(0.0, pDlg->getDeltaLong(), 1e-9);
     EXPECT_NEAR(0.0, pDlg->getDeltaTrans(), 1e-9);
