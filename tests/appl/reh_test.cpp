@@ -20,6 +20,7 @@
 #include "hgt_fixture.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
+#include "quarlo/bmmsimul.h"
 
 namespace {
 
@@ -57,9 +58,10 @@ protected:
     void aim(double i_heightDiff)
     {
         constexpr double SLOPE_DIST = 100.0;
-        boxtest::setStatus(160, 1);
         const double vertical = i_heightDiff - value(88) + value(87);
         postMeasurement(0.5, std::acos(vertical / SLOPE_DIST), true, SLOPE_DIST, 0);
+        settle();
+        ASSERT_EQ(RC_OK, BMM_MeasureDistance());
         settle();
         ASSERT_NEAR(i_heightDiff, value(33), 1e-9);
     }
