@@ -61,7 +61,9 @@ protected:
         const double vertical = i_heightDiff - value(88) + value(87);
         postMeasurement(0.5, std::acos(vertical / SLOPE_DIST), true, SLOPE_DIST, 0);
         settle();
+        // DIST, and the sight's event that brings its distance to the page.
         ASSERT_EQ(RC_OK, BMM_MeasureDistance());
+        postMeasurement(0.5, std::acos(vertical / SLOPE_DIST), true, SLOPE_DIST, 0);
         settle();
         ASSERT_NEAR(i_heightDiff, value(33), 1e-9);
     }
