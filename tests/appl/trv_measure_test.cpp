@@ -937,6 +937,7 @@ TEST_F(TrvSideShotTest, TheHeldDistanceOfAnotherSightIsNoSideShot)
     EXPECT_EQ("7", shownText(Side::ADG_PT_ID)) << "the id waits for the side shot";
 
     measure(1.3, 1.45, 60.0, 0);
+    button(Side::BTN_MEASURE);
     button(Side::BTN_RECORD);
     const std::vector<FSTrvSideShotMeasC> stored = shots();
     ASSERT_EQ(1u, stored.size());
@@ -1051,9 +1052,10 @@ TEST_F(TrvMeasureTest, TheHeldValuesOfAnotherSightAreNoObservationOfTheTarget)
     press(OS_KEY_F3);
     press(OS_KEY_F2);
     ASSERT_EQ(12870, shownId()) << "change face";
-    // A posted sight brings its own distance: REC takes it as it stands.
+    // A posted sight with its distance, DIST, then REC: taken.
     measure(P1_II_1.hz, P1_II_1.v, P1_II_1.sd, 0);
     ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    press(OS_KEY_F3);
     press(OS_KEY_F2);
     ASSERT_EQ(Meas::DIALOG_ID, shownId()) << "the face pair agrees";
     EXPECT_EQ((std::vector<int>{0, 0, 1}), position());
