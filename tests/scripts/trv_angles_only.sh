@@ -4,9 +4,8 @@
 # angles only holds the back sight's distance, Hz and V: REC is refused with
 # the alarm and "Invalid measurement in the record", nothing is stored and
 # the sequence stays on the fore sight. Measured on its own (DIST, then REC
-# with no sight between) the fore sight is taken; in face II a posted sight
-# brings its own distance, REC takes it and the face pair agrees; the
-# station ends. The job's observations, downloaded through a received
+# with no sight between) the fore sight is taken; in face II too, DIST then
+# REC, and the face pair agrees; the station ends. The job's observations, downloaded through a received
 # format, each hold the sight they name.
 set -u
 driver=$1
@@ -18,7 +17,7 @@ mapfile -t -O ${#script[@]} script < <(traverseFromAOnB; occupy 11 1.552)
 script+=("key 1 . 6 ENTER" "run 300" "measure $A_B_I 1 0 rad" "key REC1" stack
     "key 1 . 7 ENTER" "run 300" "measure ${A_F_I% *} 0 0 0 rad" "key F2" stack widgets "key F1" stack
     "measure $A_F_I 1 0 rad" "key F3" "key F2" stack
-    "measure $A_F_II 1 0 rad" "key F2" stack
+    "measure $A_F_II 1 0 rad" "key F3" "key F2" stack
     "measure $A_B_II 1 0 rad" "key REC1" "run 800" stack "key F1" "key ESC" "key ESC" "key ESC")
 mapfile -t -O ${#script[@]} script < <(downloadObservations)
 
