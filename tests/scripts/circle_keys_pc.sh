@@ -120,11 +120,12 @@ sor_hz0_refused() {
         "key F4 F2" "run 300" "sys double 21" "sys short 30 0" "key ESC" "run 300" "key F1" "run 300" \
         "key ESC ESC ESC" "run 300"
 }
-# A set orientation on back sight 21 recorded in FACE, another point asked
-# for, and the orientation left there.
+# A set orientation on back sight 21 measured with DIST and recorded in
+# FACE, another point asked for, and the orientation left there.
 sor_left() { # face
     printf '%s\n' "key 2 F1" "key F4 F1 F1" "key $(keys 770000000021) ENTER" "run 300" \
-        "$(sight $(known 770000000021) "$1")" "key F3" "run 300" "key F1" "run 300" "key ESC ESC ESC" "run 300"
+        "$(sight $(known 770000000021) "$1")" "key F2" "run 300" "key F3" "run 300" "key F1" "run 300" \
+        "key ESC ESC ESC" "run 300"
 }
 # MEAS from the main menu: the points, each sighted and recorded with ALL;
 # then back to the main menu.
