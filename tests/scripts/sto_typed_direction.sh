@@ -67,13 +67,14 @@ for ccw in 0 1; do
 done
 
 # Remote stake-out: the PC sends the direction and the distance, the prism
-# stands on the point.
+# stands on the point; the record key, set to measure, measures its distance.
 DIR=57.3045 HD=642.537
 for ccw in 0 1; do
     counting=(); [ $ccw = 1 ] && counting=("${settings[@]}")
     read -r E N <<< "$(truePoint $DIR $HD $ccw)"
     out=$(run "${start[@]}" "${counting[@]}" "sys short 250 1" "serial c" "serial PUT/11 $ID" "serial PUT/24 $DIR" \
-        "serial PUT/34 $HD" stack "measure $(planSight $E0 $N0 $H0 $HI $HR "$E" "$N" $H0 0) 1 0 rad" widgets)
+        "serial PUT/34 $HD" stack "measure $(planSight $E0 $N0 $H0 $HI $HR "$E" "$N" $H0 0) 1 0 rad" "sys short 205 2" \
+        "key REC1" "run 500" widgets)
     check "counting $ccw: the geometry dialog is open" grep -qx 'RemoteStakeoutApplC 10100' <<< "$out"
     check "counting $ccw: the PC's direction is shown as sent ($(shown "$out" '10108 angle'))" \
         test "$(shown "$out" '10108 angle')" = "57°30'45\""

@@ -241,7 +241,10 @@ void RsoStakeoutDlgC::handleKeyEvt(KeyEvtC* i_pEvt, CommandC*& io_rpCmd)
         answerTerminate(io_rpCmd);
         return;
     case KeyEvtC::KC_MEAS:
+        // The differences of the distance just measured, without waiting
+        // for the telescope to move.
         measureDistance(0);
+        refresh();
         answerUser(io_rpCmd);
         return;
     case KeyEvtC::KC_MEAS_REC: // measure and send
