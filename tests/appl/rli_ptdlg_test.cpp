@@ -165,6 +165,11 @@ TEST_F(RefPointTest, TrackingModesRefreshTheKeptValues)
         boxtest::setStatus(161, c.m_edmMode);
         const double dShownBefore = pShown[RLiBasPtDlgC::SLOPE];
         const double dKeptBefore = pKept[RLiBasPtDlgC::SLOPE];
+        // The sight, its distance measured (the tracking modes measure it
+        // as it comes), and the event that brings it.
+        postMeasurement(1.2, LEVEL_SIGHT, true, c.m_dDistance, RC_OK);
+        settle();
+        ASSERT_EQ(RC_OK, BMM_MeasureDistance());
         postMeasurement(1.2, LEVEL_SIGHT, true, c.m_dDistance, RC_OK);
         settle();
         EXPECT_NEAR(1.2, pDlg->m_dHz, 1e-9);
