@@ -32,11 +32,7 @@ protected:
     // A distance measured at the target E, N, H.
     void measureAt(double i_dEast, double i_dNorth, double i_dHeight)
     {
-        postMeasurement(0.5, LEVEL_SIGHT, true, 20.0, RC_OK);
-        settle();
-        ASSERT_EQ(RC_OK, olmetSetSysDouble(81, i_dEast, 0));
-        ASSERT_EQ(RC_OK, olmetSetSysDouble(82, i_dNorth, 0));
-        ASSERT_EQ(RC_OK, olmetSetSysDouble(83, i_dHeight, 0));
+        sightOnto(i_dEast, i_dNorth, i_dHeight);
         softkey(1); // DIST
     }
     static std::string word(UIDescriptionC::TxtIdT i_id) { return text(RStringC(i_id)); }

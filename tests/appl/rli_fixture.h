@@ -95,6 +95,20 @@ protected:
         ASSERT_EQ(RliChoiceDlg::DIALOG_ID, shownId());
     }
     static RLiDataC& data() { return *RLiDataC::getInstance(); }
+    // A sight straight up from a station set on the point's plumb line, its
+    // height the point's less the distance and the heights: the distance
+    // measured on it puts the target exactly on (E, N, H).
+    void sightOnto(double i_dEast, double i_dNorth, double i_dHeight)
+    {
+        constexpr double SLOPE = 10.0;
+        const double stationH =
+            i_dHeight - SLOPE - boxtest::sysValue(58) - boxtest::sysValue(88) + boxtest::sysValue(87);
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(84, i_dEast, 0));
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(85, i_dNorth, 0));
+        ASSERT_EQ(RC_OK, olmetSetSysDouble(86, stationH, 0));
+        postMeasurement(0.5, 0.0, true, SLOPE, RC_OK);
+        settle();
+    }
     static RefLineApplC* appl()
     {
         return dynamic_cast<RefLineApplC*>(YantelC::getInstance()->getActiveAppl());

@@ -193,11 +193,7 @@ TEST_F(RefLineDlgTest, MeasuredPointIsShownAndRecordedAgainstTheLine)
     const std::vector<FSAddressC> lines = records(FSItemC::FS_RLI_LINE);
     ASSERT_EQ(1u, lines.size());
 
-    postMeasurement(0.5, LEVEL_SIGHT, true, 20.0, RC_OK);
-    settle();
-    ASSERT_EQ(RC_OK, olmetSetSysDouble(81, 1020.0, 0));
-    ASSERT_EQ(RC_OK, olmetSetSysDouble(82, 2010.0, 0));
-    ASSERT_EQ(RC_OK, olmetSetSysDouble(83, 51.2, 0));
+    sightOnto(1020.0, 2010.0, 51.2);
     softkey(1); // DIST
     RLiRefMeaDlgC* const pDlg = current<RLiRefMeaDlgC>();
     EXPECT_NEAR(6.462532, pDlg->m_dOffset, 1e-6);
