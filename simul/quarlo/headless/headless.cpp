@@ -377,7 +377,7 @@ std::string CHeadlessDriver::cmdStop()
 {
     // Onboard software that ended by itself was still started: its stop
     // is the first, not a second one.
-    if (!m_bStarted) {
+    if (!m_bStarted && !m_pCore->isRunning()) {
         return "the instrument is not started: `stop` does nothing";
     }
     m_bStarted = false;
