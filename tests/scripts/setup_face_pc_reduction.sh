@@ -92,14 +92,16 @@ begin() {
     printf '%s\n' "serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')"
 }
 # The back sights of an orientation from TAC's softkeys (-->, ORI, POINT),
-# each measured in FACE and recorded, then SET; back to the main menu.
+# each sighted in FACE, its distance measured with DIST and recorded with
+# REC, then SET; back to the main menu.
 backsights() { # face, ids...
     local face=$1; shift
     echo "key F4 F1 F1"
     local i=0
     for id in "$@"; do
         i=$((i + 1))
-        printf '%s\n' "key $(keys "$id") ENTER" "run 300" "$(sight $(known "$id") "$face")" "key F3" "run 300"
+        printf '%s\n' "key $(keys "$id") ENTER" "run 300" "$(sight $(known "$id") "$face")" "key F2" "run 300" \
+            "key F3" "run 300"
         if [ $i -lt $# ]; then printf "%s\n" "key F1" "run 300"; else printf "%s\n" "key F2" "run 800"; fi
     done
     [ $# -gt 1 ] && printf '%s\n' "key F3" "run 800"
