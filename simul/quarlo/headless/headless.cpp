@@ -323,8 +323,12 @@ std::string CHeadlessDriver::cmdStart()
     }
     // Every script's instrument starts on the same date and time, which then
     // runs with the virtual clock: the records of a run are stamped alike on
-    // every run.
-    BMM_SetDateTime(BMM_START_DATE_TIME);
+    // every run. Started again, it goes on from its clock as the window's
+    // does: a record after a restart is never older than one before it.
+    if (!m_bClockSet) {
+        BMM_SetDateTime(BMM_START_DATE_TIME);
+        m_bClockSet = true;
+    }
     const int result = m_pView->startSimulator();
     settle();
     return result == 0 ? std::string() : "the onboard software could not be started";
@@ -370,6 +374,9 @@ std::string CHeadlessDriver::notStarted(const std::string& i_what) const
 
 std::string CHeadlessDriver::cmdStop()
 {
+    if (!m_pCore->isRunning()) {
+        return "the instrument is not started: `stop` does nothing";
+    }
     if (!windDown()) {
         return "the onboard software did not stop";
     }

@@ -15,7 +15,10 @@
 //                                 `serial`, `measure` and `control` before
 //                                 `start` or after `stop` are errors and
 //                                 send nothing; so is `start` while the
-//                                 instrument runs
+//                                 instrument runs, and `stop` while it does
+//                                 not. The first `start` sets the clock to
+//                                 a fixed date and time; a later one goes
+//                                 on from the clock as it stands
 //   key NAME...                   keys by their caption: 0..9 + . F1..F4 ESC
 //                                 REC1 UP DOWN LEFT RIGHT USER FNC ENTER MENU
 //                                 PAGE REC2
@@ -166,4 +169,6 @@ private:
     MissesReaderT m_missesReader;
     std::string m_defaultPackageNote;
     bool m_bDefaultPackageNoted = false;
+    // The first `start` sets the clock; later ones leave it running.
+    bool m_bClockSet = false;
 };

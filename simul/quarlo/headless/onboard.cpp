@@ -16,6 +16,7 @@
 #include "lib_mmi/ime_num.h"
 #include "lib_fld/fs_item.h"
 #include "lib_mmi/mmi.h"
+#include "lib_mmi/offsetwdg.h"
 #include "lib_mmi/font.h"
 #include "lib_mmi/skwdg.h"
 #include "lib_mmi/slistadg.h"
@@ -26,6 +27,7 @@
 #include "lib_mmi/zorvandc.h"
 #include "lib_mmi/widget.h"
 #include "mmii/yantel.h"
+#include "quarlo/simcls.h"
 #include "sim/theosim.h"
 #include "uigeom/uigeom.h"
 
@@ -104,6 +106,28 @@ WStringC buttonText(const ButtonWdgC& i_button)
     return pAdg != nullptr && !pAdg->isInactive() ? *pAdg->getText() : WStringC();
 }
 
+// The offset mark as the display shows it: the mark stays drawn after the
+// offsets end until the page is drawn anew, so the frame tells, not 168.
+// "!" while the frame holds the symbol where the leaf draws it.
+WStringC offsetMarkText(const PointC& i_pos)
+{
+    const BitmapC& symbol = OffsetStateWdgC::getSymbol();
+    const int width = symbol.getSize().getX();
+    const int height = symbol.getSize().getY();
+    const std::uint8_t* const pSymbol = symbol.getData();
+    CSimulatorCore::FrameT frame{};
+    CSimulatorCore::getInstance()->readFrame(frame.data(), frame.size());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool bDark = ((pSymbol[x + width * (y / 8)] >> (y % 8)) & 1) != 0;
+            if (bDark != CSimulatorCore::isDarkPixel(frame.data(), i_pos.getX() + x, i_pos.getY() + y)) {
+                return WStringC();
+            }
+        }
+    }
+    return WStringC("!");
+}
+
 std::string leafLine(DisplayContextC& io_dc, LeafWdgC& io_leaf)
 {
     const PointC& pos = io_leaf.getPosition();
@@ -146,7 +170,9 @@ std::string leafLine(DisplayContextC& io_dc, LeafWdgC& io_leaf)
     // leaf that paints itself (a guide, a bar, a picture), with no text.
     if (const uigeom::RectS graphic = uigeom::graphicExtent(io_leaf.getType(), pos.getX(), pos.getY(), io_dc);
         !graphic.isEmpty()) {
-        return widgetLine(io_leaf.getAdgId(), io_leaf.getType(), graphic, WStringC());
+        const WStringC text =
+            dynamic_cast<const OffsetStateWdgC*>(&io_leaf) != nullptr ? offsetMarkText(pos) : WStringC();
+        return widgetLine(io_leaf.getAdgId(), io_leaf.getType(), graphic, text);
     }
     LeafAdgC* const pAdg = io_leaf.getLeafAdget();
     const WStringC* const pShown = pAdg != nullptr ? pAdg->getString() : nullptr;
