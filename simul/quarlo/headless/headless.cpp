@@ -331,6 +331,7 @@ std::string CHeadlessDriver::cmdStart()
     }
     const int result = m_pView->startSimulator();
     settle();
+    m_bStarted = result == 0;
     return result == 0 ? std::string() : "the onboard software could not be started";
 }
 
@@ -374,9 +375,12 @@ std::string CHeadlessDriver::notStarted(const std::string& i_what) const
 
 std::string CHeadlessDriver::cmdStop()
 {
-    if (!m_pCore->isRunning()) {
+    // Only a stop with no start since the last one is refused: onboard
+    // software that ended by itself is still wound down by the stop.
+    if (!m_bStarted) {
         return "the instrument is not started: `stop` does nothing";
     }
+    m_bStarted = false;
     if (!windDown()) {
         return "the onboard software did not stop";
     }

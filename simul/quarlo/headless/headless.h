@@ -171,4 +171,6 @@ private:
     bool m_bDefaultPackageNoted = false;
     // The first `start` sets the clock; later ones leave it running.
     bool m_bClockSet = false;
+    // Between a `start` that started and the next `stop`.
+    bool m_bStarted = false;
 };
