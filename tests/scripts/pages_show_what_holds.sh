@@ -71,7 +71,7 @@ check "a sight at another Hz after the step changes its Hz hint only ($after)" t
 # the measurement, so no page compares the old sight with the new target
 # (the third page's Long., Trans., dE and dN show dashes, as dH does).
 measured=$(printf '%s\n' "${staked[@]}" "measure 100 100 60 1 0 deg" "key F1" "run 500" "key PAGE PAGE" widgets \
-    "key LEFT" "run 300" widgets | drive | grep -E '^41(08|09|10|11) distance ' | shownText | tr '\n' '|')
+    "key PAGE" "key LEFT" "run 300" "key PAGE PAGE" widgets | drive | grep -E '^41(08|09|10|11) distance ' | shownText | tr '\n' '|')
 IFS='|' read -r l1 t1 e1 n1 l2 t2 e2 n2 <<< "$measured"
 check "the measured sight's differences show before the step ($measured)" grep -q '[0-9]' <<< "$l1$t1$e1$n1"
 check "after the step the third page shows no measured difference ($measured)" \
