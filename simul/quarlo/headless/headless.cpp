@@ -330,8 +330,8 @@ std::string CHeadlessDriver::cmdStart()
         m_bClockSet = true;
     }
     const int result = m_pView->startSimulator();
-    settle();
     m_bStarted = result == 0;
+    settle();
     return result == 0 ? std::string() : "the onboard software could not be started";
 }
 
@@ -375,9 +375,9 @@ std::string CHeadlessDriver::notStarted(const std::string& i_what) const
 
 std::string CHeadlessDriver::cmdStop()
 {
-    // Only a stop with no start since the last one is refused: onboard
-    // software that ended by itself is still wound down by the stop.
-    if (!m_bStarted) {
+    // Onboard software that ended by itself was still started: its stop
+    // is the first, not a second one.
+    if (!m_bStarted && !m_pCore->isRunning()) {
         return "the instrument is not started: `stop` does nothing";
     }
     m_bStarted = false;

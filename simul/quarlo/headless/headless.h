@@ -171,6 +171,7 @@ private:
     bool m_bDefaultPackageNoted = false;
     // The first `start` sets the clock; later ones leave it running.
     bool m_bClockSet = false;
-    // Between a `start` that started and the next `stop`.
+    // Between a `start` that started the instrument and the `stop` after it
+    // (`show` starts it too, and is told by the instrument running).
     bool m_bStarted = false;
 };
