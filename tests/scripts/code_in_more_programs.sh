@@ -59,7 +59,7 @@ walk() { # program job|interface standard|extended
     sideshot) # the traverse's side shot 77 (the traverse set up as its side-shot script does)
         printf '%s\n' "key 4" "key 7 7 ENTER" "run 300" "key 1 . 5 ENTER" "run 300"; settings $dest "$@"
         printf '%s\n' "${takeCode[@]}" "measure 40.607535 95 123.456 1 0 deg" "key ENTER" "run 800" \
-            "key ESC ESC ESC ESC ESC" "run 300" ;;
+            "key ESC ESC ESC F1 ESC" "run 300" ;;
     esac
     printf '%s\n' stack
 }

@@ -67,6 +67,16 @@ after=$(printf '%s\n' "${staked[@]}" "key LEFT" "key PAGE" widgets "measure 50 1
 IFS='|' read -r h1 d1 a1 h2 d2 a2 <<< "$after"
 check "a sight at another Hz after the step changes its Hz hint only ($after)" test "$d1|$a1" = "$d2|$a2"
 
+# A distance measured on one target, then a step to another: the step ends
+# the measurement, so no page compares the old sight with the new target
+# (the third page's Long., Trans., dE and dN show dashes, as dH does).
+measured=$(printf '%s\n' "${staked[@]}" "measure 100 100 60 1 0 deg" "key F1" "run 500" "key PAGE PAGE" widgets \
+    "key PAGE" "key LEFT" "run 300" "key PAGE PAGE" widgets | drive | grep -E '^41(08|09|10|11) distance ' | shownText | tr '\n' '|')
+IFS='|' read -r l1 t1 e1 n1 l2 t2 e2 n2 <<< "$measured"
+check "the measured sight's differences show before the step ($measured)" grep -q '[0-9]' <<< "$l1$t1$e1$n1"
+check "after the step the third page shows no measured difference ($measured)" \
+    bash -c '! grep -q "[0-9]" <<< "$1"' _ "$l2$t2$e2$n2"
+
 # --- The back-sight page's reflector height over two EDM mode switches.
 mapfile -t backSight < <(printf '%s\n' "package $package" "sys short 30 0" start; ksJob; ksKnown "${known[@]}"
     printf '%s\n' "key 2 F1"; ksStation 1 1.550; printf '%s\n' "key F4 F1 F1" "key 2 ENTER" "run 300" "key PAGE")

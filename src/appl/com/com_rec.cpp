@@ -1377,14 +1377,7 @@ void RecordingPlanC::addContext(char i_applId, char i_subApplId)
             addCopy(run);
             return;
         }
-        FSStationC record;
-        fillStationRecord(record, i_applId, i_subApplId, job.m_sz);
-        if (SysTextS(SYS_STATION_ID).m_sz[0] == '\0') {
-            // Made whole first, as recordStation does.
-            record.setPtId("0");
-            record.setCode("");
-        }
-        addRecord(record);
+        addPlannedStation(i_applId, i_subApplId, job.m_sz);
     }
 
     const FSAddressC lastResult = lastOfType(job.m_sz, FSItemC::FS_ORIENTATION_RESULT);
@@ -1413,9 +1406,15 @@ void RecordingPlanC::addStation(char i_applId, char i_subApplId)
     if (station.restore(lastOfType(job.m_sz, FSItemC::FS_STATION)) && holdsStationInForce(station)) {
         return;
     }
+    addPlannedStation(i_applId, i_subApplId, job.m_sz);
+}
+
+void RecordingPlanC::addPlannedStation(char i_applId, char i_subApplId, const char* i_pcJob)
+{
     FSStationC record;
-    fillStationRecord(record, i_applId, i_subApplId, job.m_sz);
+    fillStationRecord(record, i_applId, i_subApplId, i_pcJob);
     if (SysTextS(SYS_STATION_ID).m_sz[0] == '\0') {
+        // Made whole first, as recordStation does.
         record.setPtId("0");
         record.setCode("");
     }

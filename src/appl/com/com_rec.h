@@ -68,6 +68,8 @@ public:
     const std::vector<int>& lengths() const { return m_lengths; }
 
 private:
+    // The station record a recording writes for the station in force.
+    void addPlannedStation(char i_applId, char i_subApplId, const char* i_pcJob);
     std::vector<int> m_lengths;
     bool m_bInJob = false;
     char m_applId = 0;

@@ -260,6 +260,7 @@ void StoComputeDlgC::stepCandidate(bool i_bForward)
     if (bTaken && search.getRecId().isValid()) {
         m_bDistanceMode = true;
         checkTarget();
+        m_pStoGlob->dropMeasuredDiffs();
         showDifferences();
     }
     if (m_sSavedOffsets == 1) {

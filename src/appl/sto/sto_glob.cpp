@@ -470,6 +470,16 @@ void StoGlobalC::reloadTarget()
     calcTargetDiffs();
 }
 
+void StoGlobalC::dropMeasuredDiffs()
+{
+    m_diffHD = HUGE_VAL;
+    m_diffH = HUGE_VAL;
+    m_diffLong = HUGE_VAL;
+    m_diffTrans = HUGE_VAL;
+    m_diffE = HUGE_VAL;
+    m_diffN = HUGE_VAL;
+}
+
 bool StoGlobalC::isTargetEligible(const FSAddressC& i_recId) const
 {
     if (!i_recId.isValid()) {

@@ -82,6 +82,9 @@ public:
 
     bool loadSearchResult();
     void reloadTarget();
+    // A step to another target ends the measurement: nothing measured is
+    // compared with the new target until the next distance.
+    void dropMeasuredDiffs();
     bool findTarget();
     bool isTargetEligible(const FSAddressC& i_recId) const;
 
