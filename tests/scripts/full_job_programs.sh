@@ -40,9 +40,11 @@ state() {
         "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "sys string 11"
 }
 A="2512531.214 5634744.870 311.402"
-# A known point of sixteen characters, sent from the office.
+# Known points of sixteen characters, a target and a back sight, sent from
+# the office.
 T=4071000000000077 ET=2512655.125 NT=5634590.375 HT=318.940
-mapfile -t knownT < <(knownPoints "$T $ET $NT $HT")
+O=4071000000000055 EO=2512388.250 NO=5634802.625 HO=309.115
+mapfile -t knownT < <(knownPoints "$T $ET $NT $HT" "$O $EO $NO $HO")
 # From the main menu: the height transfer from measure & record's FNC menu,
 # T found as its target, the perfect sight to T posted.
 hgtOnT=("key 1" "key FNC 5" "run 300" "key $(keys $T) ENTER" "run 300" "key F4 F2" "run 300" "key F1" "run 300"
@@ -71,10 +73,10 @@ roadDownload=("key 4" "key DOWN DOWN RIGHT" "key F1" "run 3000" "key ESC" "run 3
 typed() { printf '%s\n' "key $(keys $ID) ENTER" "run 300"; }
 # Each case: the room left (fill points), the stack of its refusal, the keys
 # from the main menu to the recording, the keys that record. Some cases also
-# bring what the job takes before it fills (early), look at the page the
-# refusal leaves (probe) and read the job through a format after each state
-# (extra).
-ID=4071001 prep=() kept=0 after=() early=() probe=() extra=()
+# bring what the job takes before it fills (early), keys that only the
+# refused walk takes first (only), look at the page the refusal leaves
+# (probe) and read the job through a format after each state (extra).
+ID=4071001 prep=() kept=0 after=() early=() probe=() extra=() only=()
 case $case in
 meas_code)
     ROOM=2 refusal='MeasRecC 300 6040|MeasRecC 300|'
@@ -139,14 +141,25 @@ stake_out)
     ROOM=1 ID="" refusal='StakeOutApplC 4100 6040|StakeOutApplC 4100|'
     keys=("key 2 F2" "key F1" "run 1000" "key F4 F3" "key DOWN DOWN DOWN" "key 1 2 . 5 ENTER" "run 400" "key F1"
         "measure 100 100 20 1 0" "key F1") record=("key F2") ;;
-# The height transfer from measure & record's FNC menu, the known point T
-# (sent early) found as its target and measured with ALL: its row and its
-# sight do not fit, though the row alone would. The target page stays on T;
-# with room the row and the sight go in once.
+# The height transfer from measure & record's FNC menu, after the
+# orientation was set anew in job 3 on the back sight O (found in JOB1 by
+# the search over all jobs), so that JOB1 owes a copy of it (JOB1 set
+# current again takes the corrections' record: one record). T found as its
+# target, the code taken on its page and T measured with ALL: the
+# orientation's copy, T's row, its sight and the code do not fit, though
+# the first of them would. The target page stays on T with the code
+# pending. Left so, the program hands the code to measure & record; with
+# room (job 3 deleted) the same keys leave it measure & record's, T's
+# sight goes in once with the orientation (the run copied went with job
+# 3) and its row, and measure & record's next point takes the code.
 height_transfer_target)
-    ROOM=1 ID="" refusal='HgtApplC 5020 6040|HgtApplC 5020|'
+    ROOM=9 ID="" kept=1 refusal='HgtApplC 5020 6040|HgtApplC 5020|'
     early=("${knownT[@]}")
-    keys=("${hgtOnT[@]}") record=("key F1" "run 800") probe=(widgets) ;;
+    only=("${otherJob[@]}" "key 2 F1 F4 F1 F1" "key $(keys $O) ENTER" "run 1100" "key RIGHT" "key F1" "run 300" "key F1"
+        "run 300" "measure $(observe $EO $NO $HO)" "key F3 F2" "run 800" "key ESC ESC ESC" "${otherJob[@]}")
+    keys=("${hgtOnT[@]:0:9}" "${takeCode[@]}" "key ESC" "${hgtOnT[@]:9}") record=("key F1" "run 800")
+    probe=(widgets "key PAGE" widgets "key PAGE" widgets "key PAGE" widgets "key PAGE")
+    after=("key ESC" "key F1" "run 300" "measure $(observe $A)" "key F1" "run 300") ;;
 # Station 1 set up without a height (the office sent none), the height
 # transfer's target T measured with ALL (its row and sight go in), then
 # STORE: the result, T's residual and the station record with the height
@@ -187,7 +200,7 @@ box=$( { printf '%s\n' "${start[@]}"; fill 1500; } | headless | grep -E '^MeasRe
     cut -d: -f1)
 check "JOB1 fills up within 1500 points" test -n "$box"
 mapfile -t before < <(fill $((${box:-1} - 1 - ROOM)); state)
-out=$( { printf '%s\n' "${start[@]}" "${before[@]}" "${prep[@]}" "${keys[@]}" "${record[@]}" stack "key F1" stack "${probe[@]}" \
+out=$( { printf '%s\n' "${start[@]}" "${before[@]}" "${only[@]}" "${prep[@]}" "${keys[@]}" "${record[@]}" stack "key F1" stack "${probe[@]}" \
         "key ESC ESC ESC ESC"
     state; printf '%s\n' "${extra[@]}"
     printf '%s\n' "key 3 1 RIGHT" widgets "key F2" "key F1" "run 800" "key ESC ESC ESC" "${prep[@]}" "${keys[@]}" "${record[@]}" stack \
@@ -246,15 +259,22 @@ if [ $case = manual_orientation ]; then
         test "$(runRows "$refused")" = 0 -a "$(runRows "$after")" = 1
 fi
 if [ $case = height_transfer_target ]; then
+    check "$case: JOB1's observation text unchanged" test "$(text "$before")" = "$(text "$refused")"
     check "$case: the target page stays on $T" grep -qE "^5048 point-id .*\"$T\"$" <<< "$before"
-    # The target's row (FIX), its point and its sight by height transfer
-    # (application 123): none refused, one each with room.
-    rows() { printf '%s ' "$(grep -cP "^serial> \t\t\d+,\t\"$T\",.*\tFIX;$" <<< "$(text "$1")")" \
-        "$(grep -cP "^serial> \t\t\d+,\t\"$T\",\t$ET\d*,\t$NT\d*,\t$HT\d*,.*\tMEAS;$" <<< "$(text "$1")")" \
-        "$(grep -cP "^serial> \t\t\d+,\t\"$T\",\t\d+,\t.*,\t123,\t\d+;$" <<< "$(text "$1")")"; }
-    check "$case: no row, point nor sight of $T refused ($(rows "$refused"))" test "$(rows "$refused")" = "0 0 0 "
-    check "$case: with room, the row, the point and the sight of $T once ($(rows "$after"))" \
-        test "$(rows "$after")" = "1 1 1 "
+    check "$case: the code pending on it" grep -qE '^5023 string .*"\*"$' <<< "$before"
+    # T's row (FIX), its point and its sight by height transfer (application
+    # 123); O's row, the orientation's target; measure & record's point
+    # with the code, the code's attributes.
+    rows() { local t; t=$(text "$1")
+        printf '%s ' "$(grep -cP "^serial> \t\t\d+,\t\"$T\",.*\tFIX;$" <<< "$t")" \
+            "$(grep -cP "^serial> \t\t\d+,\t\"$T\",\t$ET\d*,\t$NT\d*,\t$HT\d*,\t\"\",.*\tMEAS;$" <<< "$t")" \
+            "$(grep -cP "^serial> \t\t\d+,\t\"$T\",\t\d+,\t.*,\t123,\t\d+;$" <<< "$t")" \
+            "$(grep -cP "^serial> \t\t\d+,\t\"$O\",\t$EO\d*,\t$NO\d*,\t$HO\d*,.*\tFIX;$" <<< "$t")" \
+            "$(grep -cP "^serial> \t\t\d+,\t\"\d+\",\t2512531\.214\d*,\t5634744\.870\d*,\t311\.402\d*,\t\"KERB\",.*\tMEAS;$" <<< "$t")" \
+            "$(grep -cP '^serial> \t\t\t\d+,\t"\d+",\t"(Height",\t"0\.15|Material",\t"GRANITE)";$' <<< "$t")"; }
+    check "$case: refused, none of T, O nor the code ($(rows "$refused"))" test "$(rows "$refused")" = "0 0 0 0 0 0 "
+    check "$case: with room, T's row, point and sight, O's row, the coded point and its two attributes once ($(rows "$after"))" \
+        test "$(rows "$after")" = "1 1 1 1 1 2 "
 fi
 if [ $case = height_transfer_store ]; then
     first() { grep -m1 "^$1 = " <<< "$before" | sed 's/^[^=]*= //'; }
