@@ -46,9 +46,9 @@ T=4071000000000077 ET=2512655.125 NT=5634590.375 HT=318.940
 O=4071000000000055 EO=2512388.250 NO=5634802.625 HO=309.115
 mapfile -t knownT < <(knownPoints "$T $ET $NT $HT" "$O $EO $NO $HO")
 # From the main menu: the height transfer from measure & record's FNC menu,
-# T found as its target, the perfect sight to T posted.
-hgtOnT=("key 1" "key FNC 5" "run 300" "key $(keys $T) ENTER" "run 300" "key F4 F2" "run 300" "key F1" "run 300"
-    "key F4 F4 F4" "measure $(observe $ET $NT $HT)")
+# T found as its target; the perfect sight to T posted.
+hgtFindT=("key 1" "key FNC 5" "run 300" "key $(keys $T) ENTER" "run 300" "key F4 F2" "run 300" "key F1" "run 300")
+sightT=("key F4 F4 F4" "measure $(observe $ET $NT $HT)")
 # TAC's job list from the main menu: the other job of the two made current.
 otherJob=("key 2 F1 F2" "run 300" "key RIGHT" "run 300" "key F2" "run 900" "key ESC ESC")
 # The road: a straight alignment north from (N 5634700, E 2512520) to
@@ -157,7 +157,7 @@ height_transfer_target)
     early=("${knownT[@]}")
     only=("${otherJob[@]}" "key 2 F1 F4 F1 F1" "key $(keys $O) ENTER" "run 1100" "key RIGHT" "key F1" "run 300" "key F1"
         "run 300" "measure $(observe $EO $NO $HO)" "key F3 F2" "run 800" "key ESC ESC ESC" "${otherJob[@]}")
-    keys=("${hgtOnT[@]:0:9}" "${takeCode[@]}" "key ESC" "${hgtOnT[@]:9}") record=("key F1" "run 800")
+    keys=("${hgtFindT[@]}" "${takeCode[@]}" "key ESC" "${sightT[@]}") record=("key F1" "run 800")
     probe=(widgets "key PAGE" widgets "key PAGE" widgets "key PAGE" widgets "key PAGE")
     after=("key ESC" "key F1" "run 300" "measure $(observe $A)" "key F1" "run 300") ;;
 # Station 1 set up without a height (the office sent none), the height
@@ -170,8 +170,9 @@ height_transfer_target)
 # deleted) the same keys store it once and set 86.
 height_transfer_store)
     ROOM=3 ID="" kept=2 refusal='HgtApplC 5100 6040|HgtApplC 5100|'
+    # The office's row of 1 sent with its elevation empty.
     setup=("${setup[@]/$'\t'$H0,$'\t'/$'\t',$'\t'}") early=("${knownT[@]}")
-    keys=("${hgtOnT[@]}" "key F1" "run 800") record=("key ENTER" "run 300")
+    keys=("${hgtFindT[@]}" "${sightT[@]}" "key F1" "run 800") record=("key ENTER" "run 300")
     probe=("sys double 86" "sys string 912" "sys double 88" "key ESC" "key F1" "run 300" "key ESC" "${otherJob[@]}"
         "key 2 F2" "key F1" "run 1000" "key ESC ESC ESC" "serial FORM/SET/1" "serial JOB/RCV/OBSERV/2" "serial ?"
         "serial ?" "serial ?" "${otherJob[@]}" "sys string 913")
