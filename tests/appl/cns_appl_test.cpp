@@ -435,6 +435,16 @@ TEST_F(CnsTest, LeavingALineOfNewPointsGivesTheJobSetUpBack)
     ASSERT_NEAR(std::fmod(M_PI / 2 + 1.25 * M_PI, 2 * M_PI), hzInLine, 1e-6) << "the line runs at 135 deg";
     EXPECT_FALSE(isZeroedSetUpInForce());
     EXPECT_TRUE(isLineSystemInForce());
+    // The set-up's orientation: the turn from the end point's reading (100
+    // gon) to its reading in the line's system, found from the two points.
+    const double lineTurn = std::fmod(hzInLine - M_PI / 2 + 2 * M_PI, 2 * M_PI);
+    const auto lastOrientation = [] {
+        FSOrientationResultC record;
+        EXPECT_TRUE(record.restore(lastOfType(FSItemC::FS_ORIENTATION_RESULT)));
+        return record;
+    };
+    EXPECT_EQ(2u, lastOrientation().getValue2());
+    EXPECT_NEAR(lineTurn, lastOrientation().getValue3(), 1e-6);
 
     press(SimTest::OS_KEY_ESC);
     ASSERT_EQ(CnsMsg9700C::DIALOG_ID, shownId());
@@ -458,6 +468,11 @@ TEST_F(CnsTest, LeavingALineOfNewPointsGivesTheJobSetUpBack)
     ASSERT_TRUE(orientation.restore(lastOfType(FSItemC::FS_ORIENTATION_RESULT)));
     EXPECT_STREQ("BS-NORTH", orientation.getPtId());
     EXPECT_EQ(jobOrientation, orientation.getValue1());
+    // The job's orientation as the program's start recorded it: one back
+    // sight; leaving turns the circle back by the set-up's turn.
+    EXPECT_EQ(1u, orientation.getValue2());
+    EXPECT_NEAR(2 * M_PI - lineTurn, orientation.getValue3(), 1e-6);
+    EXPECT_EQ(HUGE_VAL, orientation.getValue4());
 
     // Every station of the job's name stands where the job has it.
     FSJobItemIteratorC items;
@@ -495,6 +510,10 @@ TEST_F(CnsTest, LeavingALineOfNewPointsGivesTheJobSetUpBack)
     EXPECT_NEAR(stationOffset, boxtest::sysValue(84), 1e-4);
     EXPECT_NEAR(hzInLine, boxtest::sysValue(21), 1e-6);
     EXPECT_EQ("const_P11", sysText(912)) << "the line system's station is the construction's";
+    // Continuing only turns the job's circle: the orientation rests on the
+    // job's back sight.
+    EXPECT_EQ(1u, lastOrientation().getValue2());
+    EXPECT_NEAR(lineTurn, lastOrientation().getValue3(), 1e-6);
     press(SimTest::OS_KEY_ESC);
     press(OS_KEY_F1);
     ASSERT_EQ(nullptr, appl());

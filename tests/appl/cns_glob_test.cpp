@@ -180,9 +180,15 @@ TEST_F(ConstructionEngine, SetUpFromTwoKnownLinePoints)
     FSOrientationResultC orientation;
     ASSERT_TRUE(orientation.restore(stored[1]));
     EXPECT_STREQ("E1", orientation.getPtId());
-    EXPECT_EQ(2u, orientation.getValue2());
+    EXPECT_EQ(2u, orientation.getValue2()) << "the orientation rests on the two line points";
     EXPECT_TRUE(orientation.getFace());
     EXPECT_NEAR(0.682316555, orientation.getValue1(), TOL);
+    // The orientation is the turn the set-up gave the circle, as set
+    // orientation records its mean: the back sight's bearing less it is the
+    // reading it had before.
+    EXPECT_NEAR(5.839684198, orientation.getValue3(), TOL);
+    EXPECT_NEAR(1.125817664, std::fmod(orientation.getValue1() - orientation.getValue3() + 4 * PI, 2 * PI), TOL);
+    EXPECT_LT(orientation.getValue4(), 1e-6) << "perfect sights leave no spread";
     EXPECT_EQ(ApplIdConstruction, orientation.getApplicationId());
     EXPECT_EQ(ApplIdConstruction, orientation.getSubApplicationId());
 
@@ -226,6 +232,65 @@ TEST_F(ConstructionEngine, SetUpUnderAPpmGivesTheTrueStation)
     EXPECT_NEAR(18.0, c.m_StationPt_N, 1e-4);
     EXPECT_NEAR(-2.0, c.m_StationPt_H, 1e-4);
     EXPECT_NEAR(5.839684198, c.m_HzCorrection, 1e-6);
+}
+
+// The records leaving writes stand for the job's set-up given back: its
+// orientation rests on what the job's own record of that orientation rests
+// on, and is the turn that takes the line's circle back to the job's.
+TEST_F(ConstructionEngine, LeavingRecordsWhatTheJobsOrientationRestsOn)
+{
+    struct Case {
+        const char* what;
+        const char* recordId;
+        bool bRecordFaceI;
+        std::uint32_t wantTargets;
+        double wantSigma;
+    };
+    const Case cases[] = {
+        {"the job's record of the orientation", "BS-NORTH", true, 3, 0.0002},
+        {"a record of another back sight", "BS-SOUTH", true, 1, U},
+        {"a record of the back sight in the other face", "BS-NORTH", false, 1, U},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        FSOrientationResultC job;
+        job.setJobName(JOB);
+        job.setPtId(k.recordId);
+        job.setHzOrientation(0.4);
+        job.setFace(k.bRecordFaceI);
+        job.setValue2(3);
+        job.setValue3(0.01);
+        job.setValue4(0.0002);
+        ASSERT_TRUE(job.store());
+        ASSERT_EQ(RC_OK, olmetSetSysString(912, "S"));
+        ASSERT_EQ(RC_OK, olmetSetSysString(72, "BS-NORTH"));
+        ASSERT_EQ(RC_OK, olmetSetSysShort(121, 0));
+        for (const auto& [id, v] : {std::pair{84, 1000.0}, {85, 2000.0}, {86, 100.0}, {88, 1.6}, {426, 0.4}}) {
+            setDouble(static_cast<std::uint16_t>(id), v);
+        }
+        m_cns = std::make_unique<CnsGlobalC>();
+        CnsGlobalC& c = *m_cns;
+        c.keepJobSetUp();
+        measureTheLine(false, false);
+        ASSERT_TRUE(c.computeStation());
+        FSOrientationResultC setUp;
+        ASSERT_TRUE(setUp.restore(records().back()));
+        EXPECT_EQ(2u, setUp.getValue2()) << "the line's set-up rests on its two points";
+        EXPECT_NEAR(c.m_HzCorrection, setUp.getValue3(), TOL);
+
+        c.returnToJobSetUp();
+        EXPECT_NEAR(1.125817664, value(21), TOL) << "the reading the job's circle gave";
+        FSOrientationResultC left;
+        ASSERT_TRUE(left.restore(records().back()));
+        EXPECT_STREQ("BS-NORTH", left.getPtId());
+        EXPECT_EQ(0.4, left.getValue1());
+        EXPECT_TRUE(left.getFace());
+        EXPECT_EQ(k.wantTargets, left.getValue2());
+        EXPECT_EQ(k.wantSigma, left.getValue4());
+        EXPECT_NEAR(0.0, std::remainder(setUp.getValue3() + left.getValue3(), 2 * PI), TOL)
+            << "the turn back undoes the set-up's";
+        markLineSystem(false);
+    }
 }
 
 // The orientation record keeps 16 characters of the end point's id; the

@@ -373,4 +373,23 @@ TEST_F(PackageIdsAndLabels, SettingsChoicesStandInOneColumn)
     EXPECT_GE(*columns.begin(), longestLabelEnd + ostrel::ui::lay::CELL_WIDTH);
 }
 
+// The missing line's measuring and result pages read as tables: every
+// distance of a dialog ends at one right edge, on each of its pages, however
+// long its label, as the values of the other measuring pages do.
+TEST_F(PackageIdsAndLabels, MissingLineDistancesEndAtOneRightEdge)
+{
+    for (const int dialogId : {4610, 4640, 4670, 4700, 4730, 4750}) {
+        std::set<int> rightEdges;
+        int distances = 0;
+        for (const uigeom::WidgetBoxS& box : m_pPackage->widgets(dialogId)) {
+            if (box.type == WidgetC::WDG_DISTANCE) {
+                rightEdges.insert(box.cells.x + box.cells.w);
+                ++distances;
+            }
+        }
+        EXPECT_EQ(4, distances) << dialogId;
+        EXPECT_EQ(1u, rightEdges.size()) << dialogId;
+    }
+}
+
 } // namespace

@@ -142,8 +142,8 @@ measure_points() {
     printf '%s\n' "key ESC"
 }
 # The observation text, then each orientation result's target and Hz
-# orientation through a format.
-download() {
+# orientation through a format, with REQUESTS requests for its lines.
+download() { # requests
     printf '%s\n' "serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial FORM/SND/3"
     local line
     for line in "@t:FRT" "@i:Melko" "@v:1.00" "@a:x" "@c:x" "@d:x" "@o:x" "@l:x" "%Norient" "#WR" "@Df-" \
@@ -151,7 +151,12 @@ download() {
         echo "serial $line"
     done
     printf '%s\n' "serial JOB/RCV/OBSERV/1"
-    for _ in $(seq 12); do echo "serial ?"; done
+    for _ in $(seq "$1"); do echo "serial ?"; done
+}
+# Whether the format's download ran to its end: after its job line, the end
+# of text (a request after it goes unanswered).
+downloadEnded() { # output
+    awk '/^serial> orient,/ { on = 1; next } on && /^serial> \032$/ { ended = 1 } END { exit !ended }' <<< "$1"
 }
 
 # The farthest the PC puts a point from its MEAS row, and how many it
@@ -178,7 +183,6 @@ pcAgainst() { # output
 
 REDUCED=()
 mapfile -t start < <(begin)
-mapfile -t pomu < <(download)
 steps=$(set_station $setupFace
     case $key in
     sethz | hz0 | enthz) mer_key $key $keyFace ;;
@@ -186,13 +190,34 @@ steps=$(set_station $setupFace
     typed_hz) typed_hz $keyFace ;;
     man_hz0 | man_set) man_key $key $keyFace ;;
     esac)
-case $key in
-*hz0) TURN=$(turnOf 0 $keyFace) ;;
-*) TURN=$(turnOf $TYPED_RAD $keyFace) ;;
-esac
-mapfile -t points < <(measure_points)
 mapfile -t steps <<< "$steps"
+# The turn the surveyor meant: the key's Hz on the aim's true bearing.
+case $key in
+*hz0) meantTurn=$(turnOf 0 $keyFace) ;;
+*) meantTurn=$(turnOf $TYPED_RAD $keyFace) ;;
+esac
+# The circle the instrument holds after the key: its reading on the aim
+# (value 21, the circle's own count), which every later sight reads from.
+# The points are sighted on that circle, as a real instrument's would be.
+circle=$(run "${start[@]}" "${steps[@]}" "sys double 21" | sed -n 's/^double 21 = //p')
+TURN=$(awk -v e0=$E0 -v n0=$N0 -v aim="$AIM" -v hz="$circle" -v face=$keyFace 'BEGIN { pi = atan2(0, -1)
+    if (hz == "") { print "unread"; exit }
+    split(aim, a, " "); t = atan2(a[1] - e0, a[2] - n0) + (face == 2 ? pi : 0) - hz
+    while (t < 0) t += 2 * pi; while (t >= 2 * pi) t -= 2 * pi
+    printf "%.12f", t }')
+[ "$TURN" != unread ] || { echo "FAILED: the instrument's reading after the key (value 21) could not be read"; exit 1; }
+mapfile -t points < <(measure_points)
+# The format's download is asked for line after line up to its end, however
+# many records the job holds: a run whose requests ran out before the end
+# runs again with twice as many.
+requests=16
+mapfile -t pomu < <(download $requests)
 out=$(run "${start[@]}" "${steps[@]}" "${points[@]}" "${pomu[@]}")
+while ! downloadEnded "$out" && [ $requests -lt 1024 ]; do
+    requests=$((requests * 2))
+    mapfile -t pomu < <(download $requests)
+    out=$(run "${start[@]}" "${steps[@]}" "${points[@]}" "${pomu[@]}")
+done
 [ -n "${DUMP:-}" ] && echo "$out" > "$DUMP"
 
 what="$case (set-up in face $setupFace, the key in face $keyFace$([ $ccw = 1 ] && echo ', Hz anticlockwise'))"
@@ -200,18 +225,20 @@ read -r placed far _ <<< "$(pcAgainst "$out")"
 echo "$what: the PC placed $placed points, farthest $far m from their MEAS rows"
 check "$what: the PC puts the ${#POINTS[@]} points on their MEAS rows" \
     awk -v n="$placed" -v want=${#POINTS[@]} -v d="$far" 'BEGIN { exit !(n == want && d <= 0.001) }'
-# The MEAS rows against the points sighted: the circle read as bearings
-# once the key set it, every point turned about the station by the key's turn.
+check "$what: the download ran to its end ($requests requests)" downloadEnded "$out"
+# The MEAS rows against the true points turned about the station by the
+# turn the surveyor meant, whatever circle the instrument holds: a key that
+# set another circle puts them elsewhere.
 truth=$(grep -P '^serial> \t\t\d+,' <<< "$out" | sed 's/^serial> //' | tr -d '\t";' |
-    awk -v pts="$(printf '%s,' "${POINTS[@]}")" -v e0=$E0 -v n0=$N0 -v turn=$TURN 'BEGIN { n = split(pts, p, ","); for (i = 1; i <= n; i++) if (p[i] != "") {
+    awk -v pts="$(printf '%s,' "${POINTS[@]}")" -v e0=$E0 -v n0=$N0 -v turn=$meantTurn 'BEGIN { n = split(pts, p, ","); for (i = 1; i <= n; i++) if (p[i] != "") {
             split(p[i], q, " "); de = q[2] - e0; dn = q[3] - n0
             e[q[1]] = e0 + de * cos(turn) - dn * sin(turn); nn[q[1]] = n0 + de * sin(turn) + dn * cos(turn) } }
         { m = split($0, c, ",") } c[m] == "MEAS" && (c[2] in e) { k++; d = sqrt((c[3] - e[c[2]]) ^ 2 + (c[4] - nn[c[2]]) ^ 2)
             if (d > far) far = d }
         END { printf "%d %.4f", k, far }')
 read -r onRows farTruth <<< "$truth"
-echo "$what: $onRows MEAS rows, farthest $farTruth m from the points sighted on the circle the key set"
-check "$what: the MEAS rows are on the points sighted on the circle the key set" \
+echo "$what: $onRows MEAS rows, farthest $farTruth m from the points turned by the Hz the key was given"
+check "$what: the MEAS rows are on the points turned by the Hz the key was given" \
     awk -v n="$onRows" -v want=${#POINTS[@]} -v d="$farTruth" 'BEGIN { exit !(n == want && d <= 0.001) }'
 orientations=$(grep -E '^serial> O,' <<< "$out" | sed 's/^serial> O,//' | cut -d, -f1 | tr '\n' ' ')
 check "$what: the job holds the set-up's orientation and then one under $FREE_ID (got $orientations)" \

@@ -3,9 +3,14 @@
 #
 # pcReduce reads the driver's output and prints a line per SLOPE row that it
 # can place: "SETUP-NO ID E N ROLE", E and N in the text's linear unit, ROLE
-# ORI for a back-sight or free-station target row, PT for any other. Each
-# SETUP block (the station at the FIX row of its number) is reduced on its
-# own:
+# ORI for a back-sight or free-station target row, PT for any other. A
+# station is the FIX row whose PointNo is its STN_NO, never a row found by
+# its id (construction's co_ station on two job points has two FIX rows of
+# one id, one in the line's system, one in the job's). A row is a back
+# sight of the FIX row of its TgtID with the highest PointNo below its
+# TgtNo: a FIX row of that id after it is a point entered after the sight.
+# Each SETUP block (the station at the FIX row of its number) is reduced on
+# its own:
 # - a block that follows an empty block (no SLOPE rows) of its STN_NO holds
 #   one orientation run and nothing else: its rows with a FIX row, and a
 #   free station's rows (ApplType 105), are back sights: each row's face-I
@@ -40,18 +45,29 @@ pcReduce() {
         }
         function wrap(a) { while (a > pi) a -= 2 * pi; while (a <= -pi) a += 2 * pi; return a }
         function bearing(e0, n0, e, n,   a) { a = atan2(e - e0, n - n0); return a < 0 ? a + 2 * pi : a }
+        # The PointNo of the FIX row a sight of id numbered tgtNo read: the
+        # highest of the id below tgtNo; "" for none.
+        function fixOf(id, tgtNo,   k, no, best) {
+            best = ""
+            for (k = 1; k <= nFixOf[id]; k++) {
+                no = fixNoOf[id, k]
+                if (no < tgtNo && (best == "" || no > best)) best = no
+            }
+            return best
+        }
         # A row: id, face-I reading, V, distance in metres, ppm, the reading
         # as the circle gave it (clockwise), whether it is a back sight of a
-        # run (a FIX row, or ApplType 105).
-        function place(line,   f, id, hz, cw, v, sd, ppm, flags, appl) {
+        # run (a FIX row, or ApplType 105), the PointNo of its FIX row.
+        function place(line,   f, id, hz, cw, v, sd, ppm, flags, appl, fix) {
             split(line, f, ",")
             id = clean(f[2]); hz = angle(clean(f[4])); v = angle(clean(f[5]))
             sd = clean(f[6]) * toMetre; ppm = clean(f[9]) + 0; flags = clean(f[11]); appl = clean(f[10])
+            fix = fixOf(id, clean(f[1]) + 0)
             if (substr(flags, 7, 1) == "1") hz = 2 * pi - hz
             cw = hz
             if (substr(flags, 8, 1) == "1") hz -= pi
             return id SUBSEP hz SUBSEP v SUBSEP sd SUBSEP ppm SUBSEP cw SUBSEP \
-                ((appl == 105 || id in fixE) ? "ORI" : "PT") SUBSEP appl
+                ((appl == 105 || fix != "") ? "ORI" : "PT") SUBSEP fix SUBSEP appl
         }
         function reduce(rec,   r, vr, dv, hd, az) {
             split(rec, r, SUBSEP)
@@ -68,11 +84,11 @@ pcReduce() {
             sum = 0; n = 0; typed = 0
             for (k = 1; k <= nRows; k++) {
                 split(pend[k], r, SUBSEP)
-                if (r[7] == "ORI") {
-                    o = wrap(bearing(stE, stN, fixE[r[1]], fixN[r[1]]) - r[2])
+                if (r[7] == "ORI" && r[8] != "") {
+                    o = wrap(bearing(stE, stN, fixE[r[8]], fixN[r[8]]) - r[2])
                     if (++n == 1) first = o
                     sum += first + wrap(o - first)
-                } else if (!typed) {
+                } else if (r[7] != "ORI" && !typed) {
                     typed = 1; o = wrap(r[6] - r[2])
                 }
             }
@@ -84,11 +100,11 @@ pcReduce() {
         /^\t\tANGULAR / { angular = $2; perGon = $2 == "USER" ? $3 + 0 : 1
             if (angular == "USER" && perGon <= 0) { print "pcReduce: ANGULAR USER without its units a gon" > "/dev/stderr"; exit 1 } }
         /^\t\tLINEAR / { toMetre = $2 == "METRE" ? 1 : $2 == "INT_FEET" ? 0.3048 : 1200 / 3937 }
-        /^\t\t[0-9]+,.*,\tFIX;$/ { n = split($0, f, ","); id = clean(f[2])
-            fixE[id] = clean(f[3]); fixN[id] = clean(f[4]); byNo[clean(f[1])] = id }
+        /^\t\t[0-9]+,.*,\tFIX;$/ { n = split($0, f, ","); id = clean(f[2]); no = clean(f[1]) + 0
+            fixE[no] = clean(f[3]); fixN[no] = clean(f[4]); fixNoOf[id, ++nFixOf[id]] = no }
         /^\t\tSTN_NO\t/ { runBlock = blocks > 0 && setup == $2 && nRows == 0; blocks++
             setup = $2; nRows = 0; cons = 0; skip = 0; ori = lastOri
-            placed = setup in byNo; stE = placed ? fixE[byNo[setup]] : 0; stN = placed ? fixN[byNo[setup]] : 0 }
+            placed = (setup + 0) in fixE; stE = placed ? fixE[setup + 0] : 0; stN = placed ? fixN[setup + 0] : 0 }
         /^\t\tSTN_ID\t/ { id = clean($2)
             if (id ~ /^(const_|cons_|con_|co_|c_)./ || id == "Construction") {
                 cons = 1; skip = !placed; runBlock = 0; ori = 0 } }

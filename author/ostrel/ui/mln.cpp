@@ -5,6 +5,7 @@
 // their rows of the missing-line box table.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "appl/mln/mln_dbas.h"
 #include "appl/mln/mln_dres.h"
@@ -82,21 +83,34 @@ constexpr MeasuringS MEASURING[] = {
 
 // The rows from the top, a page where the next no longer fits above the
 // softkey row, each page with its softkey bar; values placed by the shared
-// helpers.
+// helpers, in one column over every page that fits it, so that values of a
+// kind end at one right edge however long their labels.
 template <typename BarFn>
 bool addPagedRows(CLayout& io_layout, std::int32_t i_dialogId, std::span<const RowS> i_rows, BarFn i_bar)
 {
     const int linesPerPage = lay::linesFrom(0, true);
     const auto lineY = [](int i_line) { return static_cast<std::int16_t>(i_line * lay::LINE_HEIGHT); };
+    const auto formRow = [i_dialogId](const RowS& i_row) {
+        const auto id = static_cast<std::int32_t>(i_dialogId + i_row.m_offset);
+        return lay::FormRowS{i_row.m_type, id, id, i_row.m_pLabel, i_row.m_focus};
+    };
+    std::vector<lay::FormRowS> forms;
+    for (const RowS& row : i_rows) {
+        forms.push_back(formRow(row));
+    }
+    const std::int16_t column = lay::valueColumn(forms);
+    const auto placeAt = [&](const RowS& i_row, int i_line) {
+        return lay::placeRow(formRow(i_row), lineY(i_line), lay::BUILT_IN_FONT, column);
+    };
     bool bOk = io_layout.AddPage();
     int line = 0;
     for (const RowS& row : i_rows) {
         const std::int32_t id = i_dialogId + row.m_offset;
-        lay::ValuePlaceS place = lay::placeValue(row.m_pLabel, row.m_type, lineY(line));
+        lay::ValuePlaceS place = placeAt(row, line);
         if (line > 0 && line + place.m_lines > linesPerPage) {
             bOk = bOk && i_bar() && io_layout.AddPage();
             line = 0;
-            place = lay::placeValue(row.m_pLabel, row.m_type, lineY(line));
+            place = placeAt(row, line);
         }
         // A point id is typed anew for every point: ENTER keeps the focus on it.
         const std::int16_t enter =

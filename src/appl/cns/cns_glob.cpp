@@ -269,6 +269,22 @@ void CnsGlobalC::keepJobSetUp()
     m_JobSetUpKeeper.keepFound();
     m_AppliedHzCorrection = 0.0;
     m_bLineOfJobPoints = 0;
+    // The job's last orientation record is the kept orientation's when it
+    // names its back sight in its face (the program's start recorded one
+    // where it did not).
+    const SetUpKeeperC::SetUpS& job = m_JobSetUpKeeper.found();
+    char jobName[TEXT_SIZE + 1] = {};
+    cnsSysStore().m_pfnGetSysString(SYS_CURRENT_JOB, jobName);
+    FSOrientationResultC record;
+    const FSAddressC last = lastOfType(jobName, FSItemC::FS_ORIENTATION_RESULT);
+    m_JobOriBasis = OriBasisS();
+    if (last.isValid() && record.restore(last) && std::strcmp(record.getPtId(), job.m_strOriId) == 0 &&
+        record.getFace() == (job.m_sFace == 0) && record.getValue2() > 0) {
+        m_JobOriBasis.m_nTargets = record.getValue2();
+        m_JobOriBasis.m_dSigma = record.getValue4();
+    }
+    // Until a set-up of its own, the line's circle is the job's turned.
+    m_OriBasis = m_JobOriBasis;
 }
 
 void CnsGlobalC::nameConstructionStation()
@@ -293,7 +309,8 @@ void CnsGlobalC::returnToJobSetUp()
     const SetUpKeeperC::SetUpS& job = m_JobSetUpKeeper.found();
     markZeroedSetUp(false);
     clearDistance();
-    const double hz = hzToSet(std::fmod(TWO_PI - m_AppliedHzCorrection, TWO_PI));
+    const double turn = std::fmod(TWO_PI - m_AppliedHzCorrection, TWO_PI);
+    const double hz = hzToSet(turn);
     writeText(SYS_ORIENTATION_ID, job.m_strOriId);
     writeText(SYS_ORIENTATION_CODE, job.m_strOriCode);
     setSystemCoordinates(job.m_dOriTargetEast, job.m_dOriTargetNorth, job.m_dOriTargetHeight);
@@ -315,7 +332,8 @@ void CnsGlobalC::returnToJobSetUp()
         m_JobSetUpKeeper.giveBack(SetUpKeeperC::PART_STATION | SetUpKeeperC::PART_INSTR_HEIGHT);
     QUARLO_ASSERT(RC_OK == rcBack);
     // The next orientation check compares the record's face with 121.
-    storeSetUpRecords(job.m_strStnCode, job.m_strOriId, job.m_angOrientation, job.m_sFace == 0);
+    storeSetUpRecords(job.m_strStnCode, job.m_strOriId, job.m_angOrientation, job.m_sFace == 0,
+                      isSet(hz) ? turn : HUGE_VAL, m_JobOriBasis);
 }
 
 // --- the set-up ---------------------------------------------------------------
@@ -420,6 +438,9 @@ bool CnsGlobalC::computeStation()
         lineToJobSystem(m_EndPt_E, m_EndPt_N, m_EndPt_H, line[3], line[4], line[5]);
         storeLineValues(line);
     }
+    // The circle now rests on the two line points.
+    m_OriBasis.m_nTargets = 2;
+    m_OriBasis.m_dSigma = fromKernel(orientation.stdDev);
     storeSetUpRecords();
     m_StartPt_RefE = m_StartPt_E;
     m_StartPt_RefN = m_StartPt_N;
@@ -568,10 +589,11 @@ bool CnsGlobalC::storeSetUpRecords()
     // line system, the end point's bearing in the job's.
     double orientation = HUGE_VAL;
     sto::readValueRetry(SYS_ORIENTATION, READ_MODE_STORED, orientation);
-    return storeSetUpRecords("", endId, orientation, true);
+    return storeSetUpRecords("", endId, orientation, true, m_AppliedHzCorrection, m_OriBasis);
 }
 
-bool CnsGlobalC::storeSetUpRecords(const char* i_pcStationCode, const char* i_pcTargetId, double i_hz, bool i_bFaceI)
+bool CnsGlobalC::storeSetUpRecords(const char* i_pcStationCode, const char* i_pcTargetId, double i_hz, bool i_bFaceI,
+                                   double i_turn, const OriBasisS& i_basis)
 {
     FSStationC station;
     fillStationRecord(station, i_pcStationCode);
@@ -584,11 +606,11 @@ bool CnsGlobalC::storeSetUpRecords(const char* i_pcStationCode, const char* i_pc
     orientation.setSubApplicationId(static_cast<std::uint8_t>(ApplIdConstruction));
     orientation.setPtId(targetId);
     orientation.setHzOrientation(i_hz);
-    orientation.setValue2(2);
+    orientation.setValue2(i_basis.m_nTargets);
     orientation.setFace(i_bFaceI);
     orientation.setFlag(0);
-    orientation.setValue3(HUGE_VAL);
-    orientation.setValue4(HUGE_VAL);
+    orientation.setValue3(isSet(i_turn) ? std::fmod(std::fmod(i_turn, TWO_PI) + TWO_PI, TWO_PI) : HUGE_VAL);
+    orientation.setValue4(i_basis.m_dSigma);
     // The station and its orientation go into the job together or not at
     // all (box 6040): a station alone would stand for the set-up in force.
     RecordingPlanC plan;

@@ -105,12 +105,22 @@ public:
     // (they go into the job whatever the record destination).
     void planSetUpRecords(RecordingPlanC& io_plan) const;
     void fillStationRecord(FSStationC& o_station, const char* i_pcCode) const;
+    // What an orientation rests on: the targets it was found from and the
+    // standard deviation of its orientation (HUGE_VAL: none known).
+    struct OriBasisS {
+        std::uint32_t m_nTargets = 1;
+        double m_dSigma = HUGE_VAL;
+    };
     // The set-up's station record and its orientation record, together or
     // not at all (box 6040 and false): oriented towards the end point with
     // the Hz reading just set (construction's circle is set for face I), or
-    // towards i_pcTargetId with i_hz in the face given.
+    // towards i_pcTargetId with i_hz in the face given. The record's
+    // orientation is i_turn, the angle the set-up added to the reading, as
+    // set orientation records its mean orientation; its targets and standard
+    // deviation those of i_basis.
     bool storeSetUpRecords();
-    bool storeSetUpRecords(const char* i_pcStationCode, const char* i_pcTargetId, double i_hz, bool i_bFaceI);
+    bool storeSetUpRecords(const char* i_pcStationCode, const char* i_pcTargetId, double i_hz, bool i_bFaceI,
+                           double i_turn, const OriBasisS& i_basis);
     void restoreStation();
     void makeStationId(char* o_pStationId) const;
     void storeLine();
@@ -272,6 +282,13 @@ public:
     SetUpKeeperC m_JobSetUpKeeper;
     // The correction writeStation last added to the Hz reading.
     double m_AppliedHzCorrection = 0.0;
+    // What the kept job set-up's orientation rests on, from its record in
+    // the job (one target, no deviation, where the job has none for it).
+    OriBasisS m_JobOriBasis;
+    // What the orientation construction put in force rests on: the two line
+    // points after a set-up, the job's orientation when the line's system
+    // was only turned from it.
+    OriBasisS m_OriBasis;
     std::uint8_t m_bLineOfJobPoints = 0;
 
 private:
