@@ -378,21 +378,54 @@ TEST_F(CnsTest, TwoMeasuredPointsComputeTheStationInTheLineSystemAndOpenTheLayou
     EXPECT_EQ('\\', applIdsOf(FSItemC::FS_ORIENTATION_RESULT).back());
 }
 
-TEST_F(CnsTest, TargetsTooCloseGiveTheBoxAndTheEndPointStays)
+// An end point on the start point's target is refused before anything of
+// it is recorded, by REC after DIST and by ALL alike: no measurement, no
+// set-up records, no recording beep, the ids as they were; the end point
+// then taken on its own target is recorded once, under the id proposed.
+TEST_F(CnsTest, TargetsTooCloseGiveTheBoxAndRecordNothing)
 {
-    startNewLine();
-    measureAndRecord(0.0, 10.0);
-    postMeasurement(0.0005, M_PI / 2, true, 10.0, 0);
-    settle();
-    press(OS_KEY_F1);
-    const std::size_t beeped = mark();
-    press(OS_KEY_F2);
-    EXPECT_EQ(CnsMsg9745C::DIALOG_ID, shownId());
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> heard = {{3500, 300}};
-    heard.insert(heard.end(), ALARM.begin(), ALARM.end());
-    EXPECT_EQ(heard, beepsSince(beeped)) << "the recording's long beep, then the box's alarm";
-    advance(2000);
-    EXPECT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
+    constexpr std::uint16_t OS_KEY_ALL = OS_KEY_F3;
+    for (const bool bAll : {false, true}) {
+        SCOPED_TRACE(bAll ? "ALL" : "DIST, then REC");
+        freshJob();
+        startNewLine();
+        measureAndRecord(0.0, 10.0);
+        ASSERT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
+        const auto measurements = measurementIds();
+        const std::size_t stations = applIdsOf(FSItemC::FS_STATION).size();
+        const std::size_t orientations = applIdsOf(FSItemC::FS_ORIENTATION_RESULT).size();
+        // The start point's target again, 0.5 mm off.
+        postMeasurement(0.00005, M_PI / 2, true, 10.0, 0);
+        settle();
+        if (!bAll) {
+            press(OS_KEY_F1);
+            // Turned away with angles only: the distance measured is still
+            // the start point's.
+            postMeasurement(1.0, M_PI / 2, false, 0.0, 0);
+            settle();
+        }
+        const std::size_t beeped = mark();
+        press(bAll ? OS_KEY_ALL : OS_KEY_F2);
+        EXPECT_EQ(CnsMsg9745C::DIALOG_ID, shownId());
+        const std::vector<std::pair<std::uint32_t, std::uint32_t>> alarm(ALARM.begin(), ALARM.end());
+        EXPECT_EQ(alarm, beepsSince(beeped)) << "the box's alarm alone: no recording";
+        advance(2000);
+        EXPECT_EQ(CnsMeasEndPntDlgC::DIALOG_ID, shownId());
+        EXPECT_EQ(measurements, measurementIds());
+        EXPECT_EQ(stations, applIdsOf(FSItemC::FS_STATION).size());
+        EXPECT_EQ(orientations, applIdsOf(FSItemC::FS_ORIENTATION_RESULT).size());
+        EXPECT_EQ("P10", sysText(11));
+        EXPECT_EQ("P11", text(glob().m_EndPt_Id));
+        EXPECT_TRUE(isZeroedSetUpInForce());
+
+        measureAndRecord(M_PI / 2, 10.0);
+        ASSERT_EQ(CnsLayoutDlgC::DIALOG_ID, shownId());
+        auto expected = measurements;
+        expected.emplace_back("P11");
+        EXPECT_EQ(expected, measurementIds());
+        EXPECT_EQ("P11", sysText(11));
+        ASSERT_NO_FATAL_FAILURE(stopAndStart());
+    }
 }
 
 TEST_F(CnsTest, EscWhileMeasuringAsksAndRestoresTheStationWhenLeaving)

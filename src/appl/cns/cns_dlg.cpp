@@ -466,8 +466,9 @@ void CnsMeasPntDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*
         answerNop(io_rpCmd);
         return;
     case MEAS_SK_REC:
-        // A line point the job cannot take leaves the page as it was.
-        if (m_bMeasured && checkId(isIdUsable()) && recordLinePoint()) {
+        // A line point the job or the line cannot take leaves the page as
+        // it was.
+        if (m_bMeasured && checkId(isIdUsable()) && checkApart() && recordLinePoint()) {
             setCurrentPointId(pointId());
             lineStep(io_rpCmd);
             return;
@@ -478,7 +479,7 @@ void CnsMeasPntDlgC::handleSoftkey(SoftkeysAdgC::SoftkeyIdT i_softkey, CommandC*
         if (checkId(isIdUsable())) {
             m_bMeasured = measure();
             refresh();
-            if (m_bMeasured && recordLinePoint()) {
+            if (m_bMeasured && checkApart() && recordLinePoint()) {
                 setCurrentPointId(pointId());
                 lineStep(io_rpCmd);
                 return;
@@ -520,6 +521,19 @@ bool CnsMeasPntDlgC::recordLinePoint()
                                nullptr, true, true, &setUp);
 }
 
+// An end point on the start point's target forms no line: refused before
+// its sight is recorded, so that the job holds no end point the line never
+// had and the point id stays for the end point measured next.
+bool CnsMeasPntDlgC::checkApart()
+{
+    if (m_bStart || m_pCnsGlob->targetsApart()) {
+        return true;
+    }
+    CnsMsg9745C box;
+    box.runModal();
+    return false;
+}
+
 void CnsMeasPntDlgC::lineStep(CommandC*& io_rpCmd)
 {
     if (m_bStart) {
@@ -532,12 +546,6 @@ void CnsMeasPntDlgC::lineStep(CommandC*& io_rpCmd)
 void CnsMeasPntDlgC::finishLine(CommandC*& io_rpCmd)
 {
     CnsGlobalC& glob = *m_pCnsGlob;
-    if (!glob.targetsApart()) {
-        CnsMsg9745C box;
-        box.runModal();
-        answerNop(io_rpCmd);
-        return;
-    }
     if (glob.bothPointsKnown()) {
         changeState(CnsGlobalC::PLAUSIBILITY_CHECK, io_rpCmd);
         return;

@@ -160,6 +160,9 @@ private:
     // interface line alike.
     // False, with nothing recorded, when the job cannot take the recording.
     bool recordLinePoint();
+    // False, after box 9745, when the end point's target is the start
+    // point's: checked before anything of the point is recorded.
+    bool checkApart();
     // The next step of the line after the point was recorded.
     void lineStep(CommandC*& io_rpCmd);
     void finishLine(CommandC*& io_rpCmd);
