@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "appl/com/com_angle.h"
+#include "appl/com/com_circlerun.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
@@ -142,48 +143,30 @@ WStringC nextCircleTargetId(bool i_bShowBox)
 
 bool recordCircle(const CircleSightS& i_sight)
 {
-    const SysTextS job(SYS_CURRENT_JOB);
     const NarrowTextS targetId(i_sight.m_targetId);
-    const std::int16_t face = readStatusValue(STA_FACE);
-    const bool bClockwise = readStatusValue(STA_HZ_DIRECTION) == 0;
-    const auto header = [&i_sight, &job](FSRecordC& io_record) {
-        setRecordHeader(io_record, job.m_sz, i_sight.m_applId, ApplIdOrientation);
-    };
-
+    CircleRunS run;
+    run.m_applId = i_sight.m_applId;
+    run.m_pcTargetId = targetId.m_sz;
+    run.m_hz = i_sight.m_hz;
+    run.m_face = readStatusValue(STA_FACE);
+    run.m_reflHeight = i_sight.m_reflHeight;
     FSOriTargetC target;
-    header(target);
-    target.setPtId(targetId.m_sz);
-    target.setEast(HUGE_VAL);
-    target.setNorth(HUGE_VAL);
-    target.setHeight(HUGE_VAL);
-
     FSMeasurementC measurement;
-    header(measurement);
-    measurement.setPtId(targetId.m_sz);
-    measurement.setHz(i_sight.m_hz);
+    FSOrientationResultC result;
+    fillCircleRun(run, target, measurement, result);
+
+    // The sight is the one in view: its own V, and its distance when it has
+    // one of its own.
     const bool bDistance = isDistanceOfSight();
     measurement.setIsDistanceAvailable(bDistance);
     measurement.setV(readOnce(SYS_V, bDistance ? READ_MODE_PLAIN : READ_MODE_STORED));
     measurement.setSlopeDist(bDistance ? readOnce(SYS_SLOPE_DIST, READ_MODE_PLAIN) : HUGE_VAL);
-    measurement.setReflectorHeight(i_sight.m_reflHeight);
-    measurement.setMeasKind(0);
-    measurement.setCorrFlag173(readStatusValue(STA_COMPENSATOR) != 0);
-    measurement.setCorrFlag178(readStatusValue(STA_COMPENSATOR_DUAL) != 0);
-    measurement.setCorrFlag179(readStatusValue(STA_CORR_179) != 0);
-    measurement.setCorrFlag176(readStatusValue(STA_CORR_176) != 0);
-    measurement.setCorrFlag171(bClockwise);
-
-    // The result holds the Hz as the surveyor counts it, as a typed Hz's
-    // always has; its sight's 171 flag tells how to count it back.
-    FSOrientationResultC result;
-    header(result);
-    result.setPtId(targetId.m_sz);
-    result.setHzOrientation(bClockwise ? i_sight.m_hz : std::fmod(2.0 * TWO_PI - i_sight.m_hz, TWO_PI));
-    result.setFace(face == 0);
-    result.setValue2(1);
-    result.setValue3(HUGE_VAL);
-    result.setValue4(HUGE_VAL);
-    result.setFlag(1);
+    // This result has always counted an anticlockwise Hz back on the
+    // programs' circle (TWO_PI), the run of a circle left in force on the
+    // exact one; stored results keep the last digits where the two differ.
+    if (!measurement.getCorrFlag171()) {
+        result.setHzOrientation(std::fmod(2.0 * TWO_PI - i_sight.m_hz, TWO_PI));
+    }
 
     FSRecordC* const records[] = {&target, &measurement, &result};
     if (!storeRecordsWhole(records)) {
@@ -198,7 +181,7 @@ bool recordCircle(const CircleSightS& i_sight)
         olmetBeepAlarm();
         return false;
     }
-    writeStatusValue(STA_FACE_OF_ORIENTATION, face);
+    writeStatusValue(STA_FACE_OF_ORIENTATION, run.m_face);
     QUARLO_ASSERT(olmetSetSysString(SYS_ORIENTATION_ID, targetId.m_sz) == RC_OK);
     // The target has no code: the back sight's before it names it no more.
     QUARLO_ASSERT(olmetSetSysString(SYS_ORIENTATION_CODE, "") == RC_OK);

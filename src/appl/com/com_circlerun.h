@@ -23,7 +23,9 @@ struct CircleRunS {
 };
 
 // The three records of the run in the current job; the sight is level, in
-// the run's face, and has no distance.
+// the run's face, and has no distance. A circle set on the sight in view
+// (recordCircle) fills its records here and gives the sight its own V and
+// distance.
 void fillCircleRun(const CircleRunS& i_run, FSOriTargetC& o_target, FSMeasurementC& o_sight,
                    FSOrientationResultC& o_result);
 
