@@ -107,7 +107,7 @@ TEST_F(RefArcTest, AStartPointTheJobDoesNotTakeLeavesTheRadiusToBeTyped)
         ASSERT_EQ(RefArcRadiusDlgC::DIALOG_ID, shownId());
         EXPECT_TRUE(radii().empty());
     };
-    for (int nWrite = 1; withFailingRecordWrite(nWrite, [this] { type("10"); }); ++nWrite) {
+    for (int nWrite = 1; roomtest::withFailingRecordWrite(nWrite, [this] { type("10"); }); ++nWrite) {
         SCOPED_TRACE(nWrite);
         expectRefused();
         ASSERT_LT(nWrite, 20);

@@ -20,11 +20,10 @@
 #include "appl/com/com_init.h"
 #include "appl/com/com_msg.h"
 #include "box_fixture.h"
+#include "room_fixture.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
-#include "lib_fld/block.h"
-#include "lib_fld/flashsim.h"
 #include "lib_fld/fs_rli.h"
 #include "lib_mmi/applcmd.h"
 #include "lib_mmi/olmetiwrp.h"
@@ -60,29 +59,6 @@ inline std::string nextPointId()
     return buffer;
 }
 
-// Runs i_record with the i_nWrite-th write of a record's bytes it makes
-// failing, none of them kept, as a worn cell fails while the job has room;
-// true when i_record made that many. (Index entries and flags are shorter.)
-inline bool withFailingRecordWrite(int i_nWrite, const std::function<void()>& i_record)
-{
-    struct FaultAtRecordS : FlashCallObserverC {
-        int m_nLeft = 0;
-        void onProgram(std::uint32_t i_nLength) override
-        {
-            if (i_nLength > FlashBlockC::ENTRY_SIZE && m_nLeft > 0 && --m_nLeft == 0) {
-                FlashROMSimC::get()->failProgram(1, 0);
-            }
-        }
-        void onErase() override {}
-    } fault;
-    fault.m_nLeft = i_nWrite;
-    FlashROMSimC* const pFlash = FlashROMSimC::get();
-    pFlash->setObserver(&fault);
-    i_record();
-    pFlash->setObserver(nullptr);
-    pFlash->failProgram(0, 0);
-    return fault.m_nLeft == 0;
-}
 
 class RefLineTest : public boxtest::BoxesTest {
 protected:

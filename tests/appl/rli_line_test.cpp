@@ -655,7 +655,7 @@ protected:
             postMeasurement(0.5, LEVEL_SIGHT - 0.05, true, 20.0, RC_OK);
             settle();
             softkey(1); // DIST
-            if (!withFailingRecordWrite(nWrite, [this] { softkey(2); })) { // REC
+            if (!roomtest::withFailingRecordWrite(nWrite, [this] { softkey(2); })) { // REC
                 break;
             }
             ++nFailed;

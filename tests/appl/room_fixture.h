@@ -4,12 +4,16 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "lib_fld/block.h"
 #include "lib_fld/blockman.h"
+#include "lib_fld/flashsim.h"
 #include "lib_fld/fs_codin.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_item.h"
@@ -93,6 +97,30 @@ inline int storedRecords(const char* i_pcJob)
 inline void makeRoom()
 {
     ASSERT_TRUE(FSJobC::deleteJob("F0"));
+}
+
+// Runs i_record with the i_nWrite-th write of a record's bytes it makes
+// failing, none of them kept, as a worn cell fails while the job has room;
+// true when i_record made that many. (Index entries and flags are shorter.)
+inline bool withFailingRecordWrite(int i_nWrite, const std::function<void()>& i_record)
+{
+    struct FaultAtRecordS : FlashCallObserverC {
+        int m_nLeft = 0;
+        void onProgram(std::uint32_t i_nLength) override
+        {
+            if (i_nLength > FlashBlockC::ENTRY_SIZE && m_nLeft > 0 && --m_nLeft == 0) {
+                FlashROMSimC::get()->failProgram(1, 0);
+            }
+        }
+        void onErase() override {}
+    } fault;
+    fault.m_nLeft = i_nWrite;
+    FlashROMSimC* const pFlash = FlashROMSimC::get();
+    pFlash->setObserver(&fault);
+    i_record();
+    pFlash->setObserver(nullptr);
+    pFlash->failProgram(0, 0);
+    return fault.m_nLeft == 0;
 }
 
 } // namespace roomtest
