@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "appl/com/com_msg.h"
 #include "appl/com/com_rec.h"
 #include "appl/com/com_sysval.h"
 #include "appl/com/com_zeroset.h"
@@ -20,6 +21,7 @@
 #include "fill_fixture.h"
 #include "room_fixture.h"
 #include "lib_fld/fs_hgt.h"
+#include "lib_fld/fs_stn.h"
 #include "hgt_fixture.h"
 
 namespace {
@@ -44,7 +46,52 @@ protected:
         const std::vector<int> all = types();
         return {all.begin() + static_cast<long>(m_before), all.end()};
     }
+    // The stored lengths of the records newTypes lists.
+    std::vector<int> newLengths() const
+    {
+        std::vector<int> lengths;
+        FSJobItemIteratorC iter;
+        iter.setWrap(false);
+        iter.init(text(913).c_str());
+        std::size_t n = 0;
+        for (bool bMore = iter.total() > 0; bMore; bMore = iter.next(), ++n) {
+            int length = -1;
+            if (n >= m_before && FlashBlockManagerC::get()->getRecordSize(iter.current(), length)) {
+                lengths.push_back(length);
+            }
+        }
+        return lengths;
+    }
+    // T1 chosen from the station in force in a job that holds neither an
+    // orientation nor a corrections record, its room i_nLess bytes short of
+    // what the first sight writes (the orientation target and result, T1's
+    // row and the sight, m_lengths), and the sight recorded.
+    void recordFirstTargetShortOf(int i_nLess)
+    {
+        startProgram(0, HgtApplC::START_FROM_FUNCTION);
+        storeFixedPoint("T1", 1085.230, 2121.840, 302.510);
+        chooseFirstPoint();
+        const std::string job = text(913);
+        ASSERT_TRUE(lastOfType(job.c_str(), FSItemC::FS_STATION).isValid()) << "the start recorded the station";
+        ASSERT_FALSE(lastOfType(job.c_str(), FSItemC::FS_CORRECTIONS).isValid());
+        ASSERT_FALSE(lastOfType(job.c_str(), FSItemC::FS_ORIENTATION_RESULT).isValid());
+        FSOriTargetC target;
+        target.setPtId(text(72).c_str());
+        target.setCode(text(73).c_str());
+        FSOrientationResultC result;
+        result.setPtId(text(72).c_str());
+        RecordingPlanC row;
+        hgt().planTarget(hgt().m_currTargetIdx, row);
+        ASSERT_EQ(1u, row.lengths().size());
+        FSMeasurementC sight;
+        sight.setPtId("T1");
+        m_lengths = {target.storedLength(), result.storedLength(), row.lengths()[0], sight.storedLength()};
+        roomtest::leaveExactRoom(job.c_str(), roomtest::roomFor(m_lengths) - i_nLess);
+        m_before = types().size();
+        recordFace(0.260406407, 1.552246664, 148.71706);
+    }
     std::size_t m_before = 0;
+    std::vector<int> m_lengths;
 };
 
 // Without a height in force the station takes the computed one at once;
@@ -218,6 +265,34 @@ TEST_F(HgtDlgTest, ATargetTheJobTakesOnlyInPartIsRefusedWholeAndStaysToBeRecorde
     const std::vector<int> stored = newTypes();
     EXPECT_EQ(1, std::count(stored.begin(), stored.end(), FSItemC::FS_MEASUREMENT));
     EXPECT_EQ(1, std::count(stored.begin(), stored.end(), FSItemC::FS_HGT_TARGET));
+}
+
+// The first sight from the station in force copies the orientation into
+// the job before it, and no corrections record: the job is asked for the
+// room of what goes in. With exactly that room the sight is recorded; a
+// byte less refuses it whole and leaves it to be recorded.
+TEST_F(HgtDlgTest, AFirstTargetWithRoomForExactlyWhatItWritesIsRecorded)
+{
+    recordFirstTargetShortOf(0);
+    ASSERT_EQ(HgtResultDlgC::DIALOG_ID, shownId()) << "refused with room for it";
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_ORI_TARGET, FSItemC::FS_ORIENTATION_RESULT, FSItemC::FS_HGT_TARGET,
+                                FSItemC::FS_MEASUREMENT}),
+              newTypes());
+    EXPECT_EQ(m_lengths, newLengths()) << "the room asked for is the room taken";
+}
+
+TEST_F(HgtDlgTest, AFirstTargetAByteShortOfItsRoomIsRefusedWhole)
+{
+    recordFirstTargetShortOf(1);
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(HgtTargetDlgC::DIALOG_ID, shownId());
+    EXPECT_TRUE(newTypes().empty()) << "neither the orientation nor the target";
+
+    roomtest::makeRoom();
+    recordFace(0.260406407, 1.552246664, 148.71706);
+    ASSERT_EQ(HgtResultDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("1", shownText(HgtResultDlgC::ADG_NUM_TARGETS)) << "counted once";
 }
 
 TEST_F(HgtDlgTest, TheExistingHeightDialogGoesBackToANewResult)

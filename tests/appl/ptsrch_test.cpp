@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "appl/pse/ptsrchres.h"
 #include "appl/test/dlgtestdlg.h"
 #include "box_fixture.h"
+#include "room_fixture.h"
 #include "fld/record_helpers.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_hgt.h"
@@ -509,6 +511,85 @@ TEST_F(CoordinateEntry, AReplacementThatCannotBeStoredKeepsTheOldPoint)
     FSFixedPointC old;
     ASSERT_TRUE(old.restore(pOld->getRecId()));
     EXPECT_FALSE(old.isLogDeleted()) << "the old point stays";
+}
+
+// The entered point goes into the job's fixed-point file, which is asked
+// for it alone: a job whose measurement file is full takes it (once), one
+// whose fixed-point file is full refuses it, and a write of it that the
+// flash refuses (a worn cell) is told the same way. Refused, box 6040 shows
+// once, nothing is stored and the search ends without a result. The next
+// point id stays as it was either way.
+class CoordinateEntryRoom : public CoordinateEntry {
+protected:
+    // Every free block taken by jobs F0, F1, ...; then records of the kind
+    // into job A until it takes no more.
+    template <class RecordT>
+    static void fillUp()
+    {
+        for (int n = 0; FSItemC::getFreeBlockCount() > 0; ++n) {
+            makeJob(("F" + std::to_string(n)).c_str());
+        }
+        for (int n = 0; n < 100000; ++n) {
+            RecordT filler;
+            filler.setJobName("A");
+            filler.setPtId("F");
+            if (!filler.store()) {
+                break;
+            }
+        }
+    }
+    static std::string nextPointId()
+    {
+        char buffer[WStringC::MAXLEN + 1] = {};
+        EXPECT_EQ(RC_OK, olmetGetSysString(11, buffer));
+        return buffer;
+    }
+    // N1 at east 5, north 7, stored (i_store, the store softkey).
+    void enter(const std::function<void()>& i_store)
+    {
+        ASSERT_EQ(RC_OK, olmetSetSysString(11, "N1"));
+        search();
+        ASSERT_EQ(PtSrchC::DLG_COORD_ENTRY, shownId());
+        skip();
+        type(5);
+        type(7);
+        i_store();
+    }
+    void expectRefused()
+    {
+        ASSERT_EQ(6040, shownId());
+        press(OS_KEY_F1);
+        expectEndedWithoutResult();
+        EXPECT_EQ(nullptr, point("N1"));
+        EXPECT_EQ("N1", nextPointId());
+    }
+};
+
+TEST_F(CoordinateEntryRoom, AFullMeasurementFileLeavesTheFixedPointFileItsRoom)
+{
+    fixedPoint("A", "K1");
+    fillUp<FSMeasurementC>();
+    enter([this] { press(OS_KEY_F1); });
+    ASSERT_EQ(8390, shownId());
+    advance(800);
+    EXPECT_EQ(PtSrchC::SR_FIXPOINT, m_pSearcher->m_result.getResult());
+    FSFixPtIteratorC iter;
+    iter.findPtId("A", "N1");
+    EXPECT_EQ(1, iter.total()) << "stored once";
+    EXPECT_EQ("N1", nextPointId());
+}
+
+TEST_F(CoordinateEntryRoom, AFullFixedPointFileRefusesThePoint)
+{
+    fillUp<FSFixedPointC>();
+    enter([this] { press(OS_KEY_F1); });
+    expectRefused();
+}
+
+TEST_F(CoordinateEntryRoom, AWriteTheFlashRefusesIsToldAndStoresNothing)
+{
+    enter([this] { ASSERT_TRUE(roomtest::withFailingRecordWrite(1, [this] { press(OS_KEY_F1); })); });
+    expectRefused();
 }
 
 TEST_F(CoordinateEntry, AnIdWithAStarIsNotTakenIntoTheField)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "rli_fixture.h"
+#include "room_fixture.h"
 
 namespace {
 
@@ -79,6 +80,61 @@ TEST_F(RefArcTest, CentreAndRadiusGiveTheStartPoint)
         }
     }
     EXPECT_EQ(2u, starts.size()) << "each start point recorded";
+}
+
+// The start point made from the centre goes into the job before the arc
+// takes it. Lost to a write the flash refuses, or refused for room, it
+// shows box 6040 once; no start point is recorded, the point id and the
+// radius stay as they were, and OK finds no radius. Typed again with the
+// job taking it, the start point goes in.
+TEST_F(RefArcTest, AStartPointTheJobDoesNotTakeLeavesTheRadiusToBeTyped)
+{
+    storeFixed("C1", 100.0, 200.0, 50.0);
+    atRadius(1, {"C1"});
+    std::string id = nextPointId();
+    double radius = data().getRadius();
+    std::size_t nPoints = records(FSItemC::FS_REFLINE_POINT).size();
+    auto expectRefused = [&] {
+        ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+        press(SimTest::OS_KEY_F1);
+        ASSERT_EQ(RefArcRadiusDlgC::DIALOG_ID, shownId()) << "a second box, or the page left";
+        EXPECT_EQ(nPoints, records(FSItemC::FS_REFLINE_POINT).size()) << "a start point recorded";
+        EXPECT_EQ(id, nextPointId());
+        EXPECT_EQ(radius, data().getRadius());
+        softkey(0); // OK
+        ASSERT_EQ(RLiMsg11996C::DIALOG_ID, shownId()) << "OK took a radius";
+        press(SimTest::OS_KEY_F1);
+        ASSERT_EQ(RefArcRadiusDlgC::DIALOG_ID, shownId());
+        EXPECT_TRUE(radii().empty());
+    };
+    for (int nWrite = 1; roomtest::withFailingRecordWrite(nWrite, [this] { type("10"); }); ++nWrite) {
+        SCOPED_TRACE(nWrite);
+        expectRefused();
+        ASSERT_LT(nWrite, 20);
+    }
+    ASSERT_EQ(RefArcRadiusDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(nPoints + 1, records(FSItemC::FS_REFLINE_POINT).size());
+    EXPECT_STREQ("C2", data().m_aBasePt[RLiDataC::PT2].getPtId());
+    EXPECT_EQ("C3", nextPointId());
+    EXPECT_EQ(10.0, data().getRadius());
+
+    id = nextPointId();
+    radius = data().getRadius();
+    nPoints = records(FSItemC::FS_REFLINE_POINT).size();
+    FSRefLinePointC start;
+    start.setPtId("C2");
+    roomtest::leaveExactRoom("JOB1", start.storedLength() - 1);
+    type("20");
+    expectRefused();
+
+    roomtest::makeRoom();
+    type("20");
+    ASSERT_EQ(RefArcRadiusDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(nPoints + 1, records(FSItemC::FS_REFLINE_POINT).size());
+    softkey(0); // OK
+    ASSERT_EQ(RefArcResultDlgC::DIALOG_ID, shownId());
+    EXPECT_EQ("C2", text(result()->m_sStartId));
+    EXPECT_EQ(std::vector<double>{20.0}, radii());
 }
 
 // Every arc defined in a run gets one result record with its own values,

@@ -11,6 +11,7 @@
 
 #include "appl/are/are_msg.h"
 #include "appl/com/com_func.h"
+#include "appl/com/com_msg.h"
 #include "appl/rli/rli_data.h"
 #include "appl/com/rli_math.h"
 #include "box_fixture.h"
@@ -272,14 +273,20 @@ TEST_F(RLiDataTest, EnteredBasePointIsStoredAndTheNextIdProposed)
     EXPECT_EQ(U, record.getValue3());
 }
 
+// A point the job does not take (here: there is no current job) is told
+// by box 6040; the base point keeps its values and the next point id stays.
 TEST_F(RLiDataTest, FailedStoreKeepsTheBasePoint)
 {
-    // No current job.
-    EXPECT_FALSE(m_pData->setAndStorePoint(RLiDataC::PT3, WStringC("E1"), 3, 4, 5));
+    ASSERT_EQ(RC_OK, olmetSetSysString(11, "N7"));
+    show([this](CommandC*&) { return m_pData->setAndStorePoint(RLiDataC::PT3, WStringC("E1"), 3, 4, 5) ? 1 : 0; });
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(OS_KEY_F1);
+    EXPECT_EQ(0, boxtest::s_result);
     const RLiPointC& point = m_pData->m_aBasePt[RLiDataC::PT3];
     EXPECT_STREQ("E1", point.getPtId());
     EXPECT_EQ(3, point.getEast());
     EXPECT_EQ(5, point.getHeight());
+    EXPECT_EQ("N7", nextPointId());
 }
 
 TEST_F(RLiDataTest, DerivedPointTakesTheNextIdAndProposesTheOneAfter)

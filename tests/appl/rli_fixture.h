@@ -20,6 +20,7 @@
 #include "appl/com/com_init.h"
 #include "appl/com/com_msg.h"
 #include "box_fixture.h"
+#include "room_fixture.h"
 #include "lib_fld/fs_fbook.h"
 #include "lib_fld/fs_item.h"
 #include "lib_fld/fs_job.h"
@@ -49,6 +50,15 @@ inline std::string text(const WStringC& i_text)
     i_text.getString(buffer, sizeof buffer);
     return buffer;
 }
+
+// The next point id (value 11).
+inline std::string nextPointId()
+{
+    char buffer[WStringC::MAXLEN + 1] = {};
+    EXPECT_EQ(RC_OK, olmetGetSysString(11, buffer));
+    return buffer;
+}
+
 
 class RefLineTest : public boxtest::BoxesTest {
 protected:

@@ -632,6 +632,65 @@ TEST_F(RefFailedDistanceTest, LineStakeOutRecordsNoFailedDistance)
     recordKeyWithAFailedDistance(RLiStoMeaDlgC::DIALOG_ID);
 }
 
+// A record's write that the flash refuses while the job has room (a worn
+// cell), at each record of a REC in turn (the context, the measurement, the
+// program's own records): box 6040 once, nothing of the point left in the
+// job, the point id as it was and the page on show. Once no write fails the
+// point goes in.
+class RefFailedWriteTest : public RefStakeTest {
+protected:
+    void recordThroughFailingWrites(AdgetC::IdT i_page)
+    {
+        ASSERT_EQ(i_page, shownId());
+        const int before = boxtest::jobRecordCount("JOB1");
+        const std::string id = nextPointId();
+        int nFailed = 0;
+        for (int nWrite = 1; nWrite <= 100; ++nWrite) {
+            SCOPED_TRACE(nWrite);
+            // A box over the page may take its distance: each REC has its own.
+            postMeasurement(0.5, LEVEL_SIGHT - 0.05, true, 20.0, RC_OK);
+            settle();
+            softkey(1); // DIST
+            if (!roomtest::withFailingRecordWrite(nWrite, [this] { softkey(2); })) { // REC
+                break;
+            }
+            ++nFailed;
+            ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId()) << "the failed store not told";
+            press(SimTest::OS_KEY_F1);
+            ASSERT_EQ(i_page, shownId()) << "a second box, or the page left";
+            EXPECT_EQ(before, boxtest::jobRecordCount("JOB1")) << "something of the point stayed";
+            EXPECT_EQ(id, nextPointId());
+        }
+        EXPECT_GE(nFailed, 2) << "the measurement and the program's own record";
+        EXPECT_LT(before, boxtest::jobRecordCount("JOB1")) << "not recorded with no write failing";
+        advance(2000);
+    }
+};
+
+TEST_F(RefFailedWriteTest, BasePointIsTakenBackAndToldWhicheverWriteFails)
+{
+    startSetUp();
+    press(SimTest::OS_KEY_F1);
+    recordThroughFailingWrites(RLiBasPt1DlgC::DIALOG_ID);
+    EXPECT_EQ(RLiBasPt2DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(1u, records(FSItemC::FS_REFLINE_POINT).size());
+}
+
+TEST_F(RefFailedWriteTest, PointMeasuredToTheLineIsTakenBackAndToldWhicheverWriteFails)
+{
+    lineOf(50.0, 52.0);
+    softkey(1); // MEAS
+    recordThroughFailingWrites(RLiRefMeaDlgC::DIALOG_ID);
+    EXPECT_EQ(1u, records(FSItemC::FS_RLI_RESULT).size());
+}
+
+TEST_F(RefFailedWriteTest, StakedPointIsTakenBackAndToldWhicheverWriteFails)
+{
+    atStakeMeasure();
+    recordThroughFailingWrites(RLiStoMeaDlgC::DIALOG_ID);
+    EXPECT_EQ(1u, records(FSItemC::FS_RLI_RESULT).size());
+}
+
 // Recording without a distance keeps the dialog with box 6070; softkey
 // 5716 returns to the definition with the wanted values; a base point
 // without height leaves the height difference unset.

@@ -1063,6 +1063,14 @@ std::vector<int> copyLengths(const SetUpRunS& i_run, const FSCorrectionsC* i_pLa
     return lengths;
 }
 
+// What copyRun stores for the run into the job as the job is now.
+std::vector<int> copyIntoJobLengths(const SetUpRunS& i_run, const char* i_pcJobName)
+{
+    FSCorrectionsC lastInJob;
+    const bool bLastInJob = lastInJob.restore(lastOfType(i_pcJobName, FSItemC::FS_CORRECTIONS));
+    return copyLengths(i_run, bLastInJob ? &lastInJob : nullptr);
+}
+
 // The run copied into the job in the order it was stored, so that the job
 // holds the sights that set the orientation it records under. A free
 // station's sights take the corrections they were measured under, when the
@@ -1076,7 +1084,7 @@ bool copyRun(const SetUpRunS& i_run, const char* i_pcJobName, char i_applId, cha
     FSCorrectionsC lastInJob;
     const bool bLastInJob = lastInJob.restore(lastOfType(i_pcJobName, FSItemC::FS_CORRECTIONS));
     RecordingPlanC plan;
-    for (const int length : copyLengths(i_run, bLastInJob ? &lastInJob : nullptr)) {
+    for (const int length : copyIntoJobLengths(i_run, i_pcJobName)) {
         plan.addLength(length);
     }
     if (!refuseUnlessFits(plan)) {
@@ -1387,6 +1395,32 @@ void RecordingPlanC::addContext(char i_applId, char i_subApplId)
     }
     if (!runNow().records.empty()) {
         addCopy(run);
+        return;
+    }
+    FSOriTargetC target;
+    FSOrientationResultC result;
+    fillOrientationRecords(target, result, i_applId, i_subApplId, job.m_sz, 0.0);
+    addRecord(target);
+    addRecord(result);
+}
+
+void RecordingPlanC::addOrientation(char i_applId, char i_subApplId, const FSAddressC& i_station)
+{
+    if (!toJob()) {
+        return;
+    }
+    // As ensureOrientationRecord decides, on the job as it stands: no
+    // corrections or station record goes before it.
+    const SysTextS job(SYS_CURRENT_JOB);
+    const FSAddressC last = lastOfType(job.m_sz, FSItemC::FS_ORIENTATION_RESULT);
+    if (last.isValid() && orientationMatches(last) && orientationStationMatches(job.m_sz, last, i_station)) {
+        return;
+    }
+    const SetUpRunS run = runInForce(job.m_sz);
+    if (!run.records.empty()) {
+        for (const int length : copyIntoJobLengths(run, job.m_sz)) {
+            addLength(length);
+        }
         return;
     }
     FSOriTargetC target;

@@ -46,6 +46,11 @@ public:
     // The station record ensureStationRecord writes now for a station a
     // program set itself, if any.
     void addStation(char i_applId, char i_subApplId);
+    // What ensureOrientationRecord writes now for the station at the address
+    // (invalid: the job's last station) and nothing before it: the run
+    // copied that set the orientation in force, or orientation records of
+    // its own; nothing when the job's last orientation holds it.
+    void addOrientation(char i_applId, char i_subApplId, const FSAddressC& i_station);
     // The corrections record ensureCorrectionsRecordInJob writes now, if any.
     void addCorrectionsInJob(char i_applId, char i_subApplId);
     // The pending code record of the coding data with its attributes; none

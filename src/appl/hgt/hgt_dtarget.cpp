@@ -567,7 +567,9 @@ bool HgtTargetDlgC::record()
         CseDataC* const pCode = ownPendingCode(APPL_ID);
         RecordingPlanC plan;
         if (bOrientation) {
-            plan.addContext(APPL_ID, 0);
+            // Only the orientation goes in before the target here, no
+            // corrections or station record.
+            plan.addOrientation(APPL_ID, 0, FSAddressC());
         }
         if (s_bTargetRecordPending) {
             m_pHgtData->planTarget(m_pHgtData->m_currTargetIdx, plan);

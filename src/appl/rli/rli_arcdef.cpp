@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
 #include "appl/com/com_sysval.h"
@@ -98,9 +99,17 @@ void RefArcRadiusDlgC::takeRadius()
         return;
     }
     const RLiPointC& centre = pPoints[RLiDataC::PT1];
-    m_pData->setDerivedPointId(WStringC(centre.getPtId()), &pPoints[RLiDataC::PT2]);
-    m_pData->setAndStorePoint(RLiDataC::PT2, WStringC(pPoints[RLiDataC::PT2].getPtId()), centre.getEast(),
-                              centre.getNorth() + dRadius, centre.getHeight());
+    // The start point takes the id after the centre's. It is the arc's only
+    // once the job took it: refused or failed (box 6040), the point id stays
+    // and no radius is taken, so that OK finds none.
+    WStringC startId(centre.getPtId());
+    incrementPointId(startId);
+    if (!m_pData->setAndStorePoint(RLiDataC::PT2, startId, centre.getEast(), centre.getNorth() + dRadius,
+                                   centre.getHeight())) {
+        m_dRadiusInput = HUGE_VAL;
+        setFocus(&m_radiusAdg);
+        return;
+    }
     m_pData->setSignedRadius(dRadius);
     m_pData->setRadius(std::fabs(dRadius));
 }

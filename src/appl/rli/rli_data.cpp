@@ -171,8 +171,11 @@ bool RLiDataC::storePoint(int i_ePtId)
     const RLiPointC& point = m_aBasePt[i_ePtId];
     FSRefLinePointC record;
     fillPointRecord(point, record);
-    // The id moves on only past a point the job took.
-    if (!storeRecord(record)) {
+    setRecordHeader(record, SysTextS(SYS_CURRENT_JOB).m_sz, ApplIdRefLine, 0);
+    // Asked for before it is written; refused or failed (box 6040), the id
+    // moves on only past a point the job took.
+    FSRecordC* const records[] = {&record};
+    if (!storeRecordsWhole(records)) {
         return false;
     }
     return setNextPointId(WStringC(point.getPtId()));

@@ -67,8 +67,9 @@ public:
     bool loadPoint(int i_ePtId, FSAddressC i_address, bool i_bTakeRecord);
     // Stores base point i_ePtId as a reference-line point record in the
     // current job, and then proposes the id after its own as the next point
-    // id. False when it cannot be stored; the point keeps its values and the
-    // next point id stays.
+    // id. The job is asked for the record before it is written; refused, or
+    // failed on the way, box 6040 shows and false comes back: the point
+    // keeps its values and the next point id stays.
     bool storePoint(int i_ePtId);
     // Base point i_ePtId takes the id and position, without code; then as
     // storePoint.

@@ -141,8 +141,19 @@ void RLiMeaBaseDlgC::recordPoint()
         if (!RLi_mayRecord(m_bMeasured)) {
             return;
         }
+        // Asked here, so that a measurement that still does not go into the
+        // job is a store that failed: nested in this recording, its box is
+        // ours.
+        if (!refuseUnlessFits(measurementPlan(APPL_ID, m_bMeasured, NarrowTextS(recordedId).m_sz, result))) {
+            m_bPtIdAdvanced = false;
+            return;
+        }
         if (!recordMeasurement(APPL_ID, 0, false, m_sPtId, nullptr, false, m_bMeasured, true, true, &result)) {
             m_bPtIdAdvanced = false;
+            // A line the interface did not take was told by its own box.
+            if (readStatusValue(STA_RECORD_DESTINATION) == 0) {
+                recording.failed();
+            }
             return;
         }
         if (m_sPtId == recordedId) {

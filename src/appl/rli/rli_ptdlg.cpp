@@ -180,9 +180,19 @@ void RLiBasPtDlgC::record()
     CseDataC* const pCode = ownPendingCode(APPL_ID);
     const bool bCodePending = pCode != nullptr && pCode->isCodePending();
     const bool bToJob = RLi_readShort(STA_RECORD_DESTINATION) == 0;
+    // Asked here, so that a measurement that still does not go into the job
+    // is a store that failed: nested in this recording, its box is ours.
+    if (!refuseUnlessFits(measurementPlan(APPL_ID, m_bMeasured, NarrowTextS(m_sPtId).m_sz, basePoint))) {
+        RLi_writePointId(m_sPtId);
+        return;
+    }
     WholeRecordingC recording;
     WStringC nextId = m_sPtId;
     if (!recordMeasurement(APPL_ID, 0, false, nextId, nullptr, false, m_bMeasured, true, true, &basePoint)) {
+        // A line the interface did not take was told by its own box.
+        if (bToJob) {
+            recording.failed();
+        }
         RLi_writePointId(m_sPtId);
         return;
     }
