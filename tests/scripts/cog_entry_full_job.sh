@@ -14,22 +14,13 @@ driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/program_code_fixtures.sh"
+source "$(dirname "$0")/full_job_fixtures.sh"
 sectors=5
 
-headless() { "$driver" --flash-sectors $sectors 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
-new_job() { printf '%s\n' "key 2 F1 F2 F1" "run 300" "key $(keys "$1") ENTER" "run 300" "key F1" "run 900" "key ESC ESC"; }
 begin() {
     printf '%s\n' "${setup[@]}"
     new_job 3
     printf '%s\n' "key 2 F1 F2" "run 300" "key RIGHT" "run 300" "key F2" "run 900" "key ESC ESC"
-}
-fill() { # n
-    printf '%s\n' "key 1" "key $(keys 1001) ENTER" "run 300"
-    local i
-    for ((i = 1; i <= $1; i++)); do
-        printf '%s\n' "measure $((i * 7 % 360)).5 $((80 + i % 20)).25 $((10 + i % 50)).125 1 0 deg" "key F1" stack
-    done
-    echo "key ESC"
 }
 state() {
     printf '%s\n' "sys short 210" "serial JOB/CONF/LIST" "serial ?" "serial ?" "serial ?" "sys string 11"

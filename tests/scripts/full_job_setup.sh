@@ -16,6 +16,7 @@ driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
 source "$(dirname "$0")/pomu_pc.sh"
+source "$(dirname "$0")/full_job_fixtures.sh"
 
 sectors=5
 E0=2512500.000 N0=5634700.000 H0=310.000 HI=1.550 HR=1.500 PPM=79
@@ -26,7 +27,6 @@ POINT="880000000101 2512535.210 5634688.770 309.420"
 ROOM=3
 
 keys() { sed 's/./& /g; s/ $//' <<< "$1"; }
-headless() { "$driver" --flash-sectors $sectors 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 sight() { # E N H
     planSight $E0 $N0 $H0 $HI $HR "$1" "$2" "$3" $PPM | awk '{ printf "measure %.12f %.12f %.6f 1 0 rad\n", $1, $2, $3 }'
 }
@@ -41,7 +41,6 @@ send_known() {
     done
     printf '%s\n' "serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')"
 }
-new_job() { printf '%s\n' "key 2 F1 F2 F1" "run 300" "key $(keys "$1") ENTER" "run 300" "key F1" "run 900" "key ESC ESC"; }
 # TAC's job list opens on the current job; RIGHT turns it to the next.
 set_job() { printf '%s\n' "key 2 F1 F2" "run 300" "key $1" "run 300" "key F2" "run 900" "key ESC ESC"; }
 # JOB1 with the known points, job 2, the spare job 3 (current).

@@ -20,6 +20,7 @@ driver=$1
 package=$2
 case=$3
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/full_job_fixtures.sh"
 
 sectors=5
 PPM=79
@@ -36,8 +37,6 @@ codeList=("serial CODE/SET/Site/1" "serial FORM/SET/1" "serial CODE/SND/1" "seri
 KNOWN=1000200030004001 E0=2512500.000 N0=5634700.000 H0=310.000
 
 keys() { sed 's/./& /g; s/ $//' <<< "$1"; }
-headless() { "$driver" --flash-sectors $sectors 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
-new_job() { printf '%s\n' "key 2 F1 F2 F1" "run 300" "key $(keys "$1") ENTER" "run 300" "key F1" "run 900" "key ESC ESC"; }
 send_known() {
     printf '%s\n' "serial FORM/SET/1" "serial JOB/SND/COORD/2" "serial HEADER" "serial 	VERSION 1.20" \
         "serial 	UNITS" "serial 		ANGULAR DMS" "serial 		LINEAR  METRE" "serial 	END UNITS" "serial END HEADER" \

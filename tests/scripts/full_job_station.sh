@@ -11,6 +11,7 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/check.sh"
+source "$(dirname "$0")/full_job_fixtures.sh"
 
 sectors=5
 E0=2512500.000 N0=5634700.000 H0=310.000 HI=1.720 PPM=79
@@ -18,7 +19,6 @@ STATION=1000200030004001
 KNOWN=("$STATION $E0 $N0 $H0")
 
 keys() { sed 's/./& /g; s/ $//' <<< "$1"; }
-headless() { "$driver" --flash-sectors $sectors 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 send_known() {
     printf '%s\n' "serial FORM/SET/1" "serial JOB/SND/COORD/2" "serial HEADER" "serial 	VERSION 1.20" \
         "serial 	UNITS" "serial 		ANGULAR DMS" "serial 		LINEAR  METRE" "serial 	END UNITS" "serial END HEADER" \
@@ -30,7 +30,6 @@ send_known() {
     done
     printf '%s\n' "serial 	END POINTS" "serial END DATABASE" "serial $(printf '\032')"
 }
-new_job() { printf '%s\n' "key 2 F1 F2 F1" "run 300" "key $(keys "$1") ENTER" "run 300" "key F1" "run 900" "key ESC ESC"; }
 # TAC's job list opens on the current job: job 2 once the known station
 # went into it.
 set_job() { printf '%s\n' "key 2 F1 F2" "run 300" "key F2" "run 900" "key ESC ESC"; }

@@ -13,21 +13,13 @@ set -u
 driver=$1
 package=$2
 source "$(dirname "$0")/trv_stations.sh"
+source "$(dirname "$0")/full_job_fixtures.sh"
 sectors=5
 
-headless() { "$driver" --flash-sectors $sectors 2>> "$work/err.txt" | grep -v -E '^([#.]{280}|beep .*)$'; }
 start=()
 mapfile -t start < <(prepare 01 02
     printf '%s\n' "key 2 F1 F2 F1" "run 300" "key 3 ENTER" "run 300" "key F1" "run 900" "key ESC ESC" \
         "key 2 F1 F2" "run 300" "key RIGHT" "run 300" "key F2" "run 900" "key ESC ESC")
-fill() { # n
-    printf '%s\n' "key 1" "key $(keys 1001) ENTER" "run 300"
-    local i
-    for ((i = 1; i <= $1; i++)); do
-        printf '%s\n' "measure $((i * 7 % 360)).5 $((80 + i % 20)).25 $((10 + i % 50)).125 1 0 deg" "key F1" stack
-    done
-    echo "key ESC"
-}
 circle() { printf '%s\n' "sys double 21" "sys double 426" "sys short 121"; }
 box=$( { printf '%s\n' "${start[@]}"; fill 1500; } | headless | grep -E '^MeasRecC 300( |$)' | grep -n -m1 ' 6040$' |
     cut -d: -f1)
