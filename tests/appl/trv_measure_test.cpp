@@ -464,6 +464,68 @@ TEST_F(TrvMeasureTest, AFailed2CWhoseRedoTimesOutMeasuresFaceIIAgain)
     }
 }
 
+// The back sight aimed in face II while the fore sight is due: box 12835
+// with the alarm, and nothing of the sight in the job nor in the table; the
+// fore sight taken then goes in as if the wrong one had never come.
+TEST_F(TrvMeasureTest, AWrongTargetInFaceIIIsRefusedBeforeAnythingOfItIsStored)
+{
+    openMeasuring();
+    height("1.6");
+    record(B_I_1);
+    height("1.6");
+    record(P1_I_1);
+    ASSERT_EQ(12870, shownId());
+    measure(B_II_1.hz, B_II_1.v, B_II_1.sd, 0);
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    m_observer.clear();
+    press(OS_KEY_REC_1);
+    ASSERT_EQ(12835, shownId());
+    EXPECT_EQ(ALARM, beeps());
+    EXPECT_EQ(2u, observations().size()) << "B I and P1 I only";
+    EXPECT_FALSE(m_pGlob->m_measRecIds[0][1][1].isMeasured());
+    EXPECT_FALSE(m_pGlob->m_measRecIds[0][1][1].getRecId().isValid());
+    press(OS_KEY_F1);
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    EXPECT_EQ((std::vector<int>{0, 1, 1}), position());
+    EXPECT_EQ("3", shownText(Meas::ADG_TG_ID));
+
+    record(P1_II_1);
+    ASSERT_EQ(Meas::DIALOG_ID, shownId()) << "no box: no observation of P1 in face II exists";
+    EXPECT_EQ((std::vector<int>{0, 0, 1}), position());
+    const std::vector<FSTrvMeasC> stored = observations();
+    ASSERT_EQ(3u, stored.size());
+    EXPECT_STREQ("3", stored[2].getPtId());
+    EXPECT_EQ(1, stored[2].getFace());
+    EXPECT_NEAR(P1_II_1.hz, stored[2].getHz(), 1e-12);
+    EXPECT_NEAR(P1_II_1.sd, stored[2].getSlopeDist(), 1e-4);
+    EXPECT_EQ(stored[2].getRecId(), m_pGlob->m_measRecIds[0][1][1].getRecId());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
+// Face II measured again after a failed 2C: a wrong target then neither
+// replaces the older observation in the job nor fills the cleared slot.
+TEST_F(TrvMeasureTest, AWrongTargetMeasuringFaceIIAgainLeavesTheOlderObservation)
+{
+    reachFailed2C();
+    press(OS_KEY_F2);
+    advance(800);
+    settle();
+    ASSERT_EQ((std::vector<int>{1, 1, 1}), position());
+    const std::vector<FSTrvMeasC> before = observations();
+    record(B_II_2);
+    ASSERT_EQ(12835, shownId());
+    press(OS_KEY_F1);
+    ASSERT_EQ(Meas::DIALOG_ID, shownId());
+    const std::vector<FSTrvMeasC> after = observations();
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(before[i].getRecId(), after[i].getRecId()) << i;
+    }
+    EXPECT_FALSE(m_pGlob->m_measRecIds[1][1][1].isMeasured());
+    EXPECT_EQ((std::vector<int>{1, 1, 1}), position());
+    EXPECT_EQ(0, plat::assertFailures()) << m_debug.text();
+}
+
 TEST_F(TrvMeasureTest, OrientingOnTheBackSightMakesItReadTheChosenDirection)
 {
     openMeasuring();

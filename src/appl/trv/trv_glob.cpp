@@ -1211,9 +1211,18 @@ bool TrvGlobalC::checkFacePair(const std::int16_t& i_sTgNo, const std::int16_t& 
     if (!QUARLO_ASSERT(i_sTgNo >= 0 && i_sTgNo < NOF_TARGETS && i_sCycleNo >= 0 && i_sCycleNo < NOF_CYCLES)) {
         return false;
     }
-    double angHzI = HUGE_VAL;
     double angHzII = HUGE_VAL;
-    if (!readHz(i_sCycleNo, i_sTgNo, FACE_I, angHzI) || !readHz(i_sCycleNo, i_sTgNo, FACE_II, angHzII)) {
+    return readHz(i_sCycleNo, i_sTgNo, FACE_II, angHzII) && checkFacePair(i_sTgNo, i_sCycleNo, angHzII);
+}
+
+bool TrvGlobalC::checkFacePair(const std::int16_t& i_sTgNo, const std::int16_t& i_sCycleNo, double i_angHzII)
+{
+    if (!QUARLO_ASSERT(i_sTgNo >= 0 && i_sTgNo < NOF_TARGETS && i_sCycleNo >= 0 && i_sCycleNo < NOF_CYCLES)) {
+        return false;
+    }
+    double angHzI = HUGE_VAL;
+    const double angHzII = i_angHzII;
+    if (!readHz(i_sCycleNo, i_sTgNo, FACE_I, angHzI)) {
         return false;
     }
     if (!isSet(angHzI) || !isSet(angHzII)) {

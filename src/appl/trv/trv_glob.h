@@ -212,6 +212,9 @@ public:
     // Face I and face II of the target point in opposite directions (an
     // incomplete pair passes).
     bool checkFacePair(const std::int16_t& i_sTgNo, const std::int16_t& i_sCycleNo);
+    // The same with face II read i_angHzII, a sight not stored (yet): it is
+    // tested before anything of it goes into the job.
+    bool checkFacePair(const std::int16_t& i_sTgNo, const std::int16_t& i_sCycleNo, double i_angHzII);
     // The spread of 2C over every complete pair from target io_sTgNo on;
     // io_sTgNo and o_sCycleMax name the largest, o_sTgMin and o_sCycleMin
     // the smallest.

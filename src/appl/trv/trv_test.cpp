@@ -400,20 +400,24 @@ bool TrvTestDlgC::acceptObservation(CommandC*& io_rpCmd)
         answerNopFrom(this, io_rpCmd);
         return false;
     }
+    const std::int16_t t = glob.m_sCurrTgNo;
+    const std::int16_t c = glob.m_sCurrCycleNo;
+    // A face-II sight that does not point opposite face I of its target was
+    // taken on another target: it is refused before anything of it is
+    // stored, so that neither the job nor the observation table keeps it
+    // (and no older observation of the target is replaced by it).
+    if (glob.m_sCurrFace == FACE_II && !glob.checkFacePair(t, c, m_fsCurrMeas.getHz())) {
+        olmetBeepAlarm();
+        trvShowBox<TrvWrongTgAimedDlgC>();
+        answerNopFrom(this, io_rpCmd);
+        return false;
+    }
     const bool bRet = recordObservation();
     if (!bRet) {
         answerNopFrom(this, io_rpCmd);
         return false;
     }
-    const std::int16_t t = glob.m_sCurrTgNo;
-    const std::int16_t c = glob.m_sCurrCycleNo;
     if (glob.m_sCurrFace == FACE_II) {
-        if (!glob.checkFacePair(t, c)) {
-            olmetBeepAlarm();
-            trvShowBox<TrvWrongTgAimedDlgC>();
-            answerNopFrom(this, io_rpCmd);
-            return false;
-        }
         std::int16_t tgMax = t;
         std::int16_t cycleMax = c;
         std::int16_t tgMin = t;

@@ -70,7 +70,9 @@ public:
     // is missing or the telescope is in the wrong face.
     bool measure(CommandC*& io_rpCmd, bool i_bMeasureDist);
     // Records the pending observation, tests it and moves the sequence on;
-    // the station ends after the round of the last cycle.
+    // the station ends after the round of the last cycle. A face-II sight
+    // that does not pair with face I of its target is refused before it is
+    // stored: the job and the observation table stay as they were.
     bool acceptObservation(CommandC*& io_rpCmd);
     // The sequence again from target 0 in face I of cycle i_sCycleNo.
     void redoFromCycle(std::int16_t i_sCycleNo);
