@@ -684,6 +684,28 @@ TEST_F(RefFailedWriteTest, PointMeasuredToTheLineIsTakenBackAndToldWhicheverWrit
     EXPECT_EQ(1u, records(FSItemC::FS_RLI_RESULT).size());
 }
 
+// A base point the search found goes in with its own record: a write of it
+// that the flash refuses is told once, the base point is not taken and the
+// point id stays; found again, it is taken.
+TEST_F(RefFailedWriteTest, PointFoundIsNotTakenWhenItsRecordsWriteFails)
+{
+    storeFixed("P1", 1000.0, 2000.0, 50.0);
+    startSetUp();
+    press(SimTest::OS_KEY_F1);
+    ASSERT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId());
+    const std::string id = nextPointId();
+    ASSERT_TRUE(roomtest::withFailingRecordWrite(1, [this] { searchEnds("P1"); }));
+    ASSERT_EQ(ErrMsg6040C::DIALOG_ID, shownId());
+    press(SimTest::OS_KEY_F1);
+    EXPECT_EQ(RLiBasPt1DlgC::DIALOG_ID, shownId()) << "a second box, or the point taken";
+    EXPECT_TRUE(records(FSItemC::FS_REFLINE_POINT).empty());
+    EXPECT_EQ(id, nextPointId());
+
+    searchEnds("P1");
+    EXPECT_EQ(RLiBasPt2DlgC::DIALOG_ID, shownId());
+    EXPECT_EQ(1u, records(FSItemC::FS_REFLINE_POINT).size());
+}
+
 TEST_F(RefFailedWriteTest, StakedPointIsTakenBackAndToldWhicheverWriteFails)
 {
     atStakeMeasure();
