@@ -118,7 +118,7 @@ RcT BMM_AcknowledgeMeasurement()
     return 0;
 }
 
-RcT BMM_ApplyReflectorHeight()
+RcT BMM_ApplyHeights()
 {
     QUARLO_ASSERT(0);
     return 0;

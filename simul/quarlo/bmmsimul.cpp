@@ -121,10 +121,11 @@ struct PostedSightT {
     double slopeDist = HUGE_VAL;
 };
 PostedSightT s_posted;
-// The reflector height that the height values of the last distance (in the
-// pool and kept for the plain reads) were computed with; HUGE_VAL when they
-// come from no sight.
+// The reflector and instrument heights that the height values of the last
+// distance (in the pool and kept for the plain reads) were computed with;
+// HUGE_VAL when they come from no sight.
 double s_measuredReflectorHeight = HUGE_VAL;
+double s_measuredInstrumentHeight = HUGE_VAL;
 
 constexpr std::uint16_t STA_EDM_MODE = 161;
 // The EDM modes that measure all the time: every sight's distance is
@@ -312,6 +313,7 @@ void measurePostedSight()
     }
     pPool->keepLastDistance({sight.hz, sight.v, sight.slopeDist, horizDist, heightDiff, east, north, height});
     s_measuredReflectorHeight = reflectorH;
+    s_measuredInstrumentHeight = instrumentH;
 }
 
 } // namespace
@@ -513,16 +515,20 @@ RcT BMM_UpdateMeasurement()
     return RC_OK;
 }
 
-RcT BMM_ApplyReflectorHeight()
+RcT BMM_ApplyHeights()
 {
     const double reflectorH = storedValue(SPL_SYS_REFLECTOR_H);
-    if (!(std::fabs(reflectorH) < HUGE_VAL) || !(std::fabs(s_measuredReflectorHeight) < HUGE_VAL)) {
+    const double instrumentH = storedValue(SPL_SYS_INSTRUMENT_H);
+    const auto known = [](double i_value) { return std::fabs(i_value) < HUGE_VAL; };
+    if (!known(reflectorH) || !known(s_measuredReflectorHeight) || !known(instrumentH) ||
+        !known(s_measuredInstrumentHeight)) {
         return RC_OK;
     }
     SysPoolSimC* pPool = SysPoolSimC::getInstance();
-    // The target's height lowers by what the reflector height grows.
-    const double by = s_measuredReflectorHeight - reflectorH;
-    const auto shift = [by](double i_value) { return std::fabs(i_value) < HUGE_VAL ? i_value + by : i_value; };
+    // The target's height rises with the instrument and lowers by what the
+    // reflector height grows.
+    const double by = (instrumentH - s_measuredInstrumentHeight) - (reflectorH - s_measuredReflectorHeight);
+    const auto shift = [by, known](double i_value) { return known(i_value) ? i_value + by : i_value; };
     for (const std::uint16_t id : {SPL_SYS_HEIGHT_DIFF, SPL_SYS_TARGET_H}) {
         pPool->getEntry(id)->value = shift(pPool->getEntry(id)->value);
         double kept = HUGE_VAL;
@@ -531,6 +537,7 @@ RcT BMM_ApplyReflectorHeight()
         }
     }
     s_measuredReflectorHeight = reflectorH;
+    s_measuredInstrumentHeight = instrumentH;
     return RC_OK;
 }
 
@@ -808,6 +815,7 @@ void bmmResetState()
     s_measurementRc = RC_OK;
     s_posted = PostedSightT{};
     s_measuredReflectorHeight = HUGE_VAL;
+    s_measuredInstrumentHeight = HUGE_VAL;
     s_setting16A = SETTING16_START;
     s_setting16B = SETTING16_START;
     s_setting32 = 0;

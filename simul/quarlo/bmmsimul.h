@@ -62,10 +62,12 @@ RcT BMM_MeasureDistance();
 // reporting it, while it stays pending and readable until a value is read.
 RcT BMM_AcknowledgeMeasurement();
 // The heights of the last distance (33 and 83, as the pages read them and
-// as the plain reads keep them) again with the reflector height now in
-// value 87: a program that changes the reflector height (remote height sets
-// 0 while it aims) sees and records the point it aims at.
-RcT BMM_ApplyReflectorHeight();
+// as the plain reads keep them) again with the reflector and instrument
+// heights now in values 87 and 88: a program that changes the reflector
+// height (remote height sets 0 while it aims) sees and records the point it
+// aims at, and a page shows the height that a record after a new
+// instrument height takes.
+RcT BMM_ApplyHeights();
 
 RcT BMM_StartTimer(std::int32_t i_intervalMs, std::uint8_t i_mode, std::uint8_t& o_id);
 RcT BMM_ReadTimer(std::uint8_t& o_id);

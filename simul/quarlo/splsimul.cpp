@@ -222,8 +222,8 @@ RcT SPL_SetSysValue(std::uint16_t i_id, double i_value, bool i_bFromDisplay)
     if (i_id == SPL_SYS_ADD_CONST && SPL_GetStaValue(SPL_STA_PRISM_TYPE, prismType) == RC_OK && prismType == 0) {
         pPool->setUserPrismConstant(value);
     }
-    if (i_id == SPL_SYS_REFLECTOR_H) {
-        return BMM_ApplyReflectorHeight();
+    if (i_id == SPL_SYS_REFLECTOR_H || i_id == SPL_SYS_INSTRUMENT_H) {
+        return BMM_ApplyHeights();
     }
     return RC_OK;
 }

@@ -660,8 +660,8 @@ RcT olmetGetMeasStatus(std::int16_t /*i_what*/, std::uint16_t* o_pCode)
 RcT olmetMeasStub()
 {
     // The instrument brings the sight in force up to date with the
-    // reflector height now set.
-    return BMM_ApplyReflectorHeight();
+    // reflector and instrument heights now set.
+    return BMM_ApplyHeights();
 }
 
 RcT olmetAcknowledgeMeasurement()

@@ -208,6 +208,27 @@ for sight in "0 0" "1 1283" "1 1290" "1 1292"; do
     check "valid $valid code $rc: no inf" test "$(grep -c 'inf' <<< "$out")" -eq 0
 done
 
+# 4. The scale set in the EDM set-up that the transfer's page opens, after
+# the station was set up and the transfer started (the job's corrections
+# record holds the ppm before): the transfer's sights go in after the
+# corrections they were measured under, so that their SLOPE rows carry the
+# ppm in force and a PC places them at the tower.
+edm=("key F4 F4 F3" "run 300" "key F4 F2" "key 0 . 9 9 9 6 ENTER" "run 500" "key F3" "key F4" "key F3" "run 1600"
+    "key F4 F4")
+out=$(run "${start[@]:0:9}" "key 2 F1 F2 F2" "run 900" "key ESC ESC" "${pomu[@]}" "$(ksSetStation $STN $HI)" \
+    "sys double 522" "sys short 222 4" "key 1" "key F4 F3" "run 300" "${edm[@]}" stack "sys double 522" \
+    "${transfer[@]}" "run 1200" "key ESC ESC" "${export_job[@]}")
+[ -n "${DEBUG_OUT:-}" ] && echo "$out" > "$DEBUG_OUT.4"
+ppms=$(sed -n 's/^double 522 = //p' <<< "$out" | tr '\n' ' ')
+check "the ppm changes inside the transfer ($ppms)" test "$(awk '{ print ($1 != $2) }' <<< "$ppms")" = 1
+check "back on the transfer's page after the EDM set-up" grep -qx 'HgtApplC 5020' <<< "$out"
+rows=$(grep -P "^serial> \t\t\d+,\t\"$TWR\",\t1,\t" <<< "$out" | tr -d ',' | awk '{ printf "%.1f ", $10 }')
+want=$(awk '{ printf "%.1f %.1f ", $2, $2 }' <<< "$ppms")
+check "Pomu: the transfer's SLOPE rows carry the ppm in force ($rows)" test "$rows" = "$want"
+mapfile -t towers < <(measured "$out" $TWR)
+check "Pomu: the transfer's two sights (${#towers[@]})" test ${#towers[@]} -eq 2
+for i in 0 1; do agree "Pomu: the tower after the scale changed, face $((i + 1))" "${towers[$i]:-}" "$ET $NT $HT" 0.001; done
+
 if [ -s "$work/err.txt" ]; then
     echo "FAILED: the driver reported errors"; cat "$work/err.txt"; failures=$((failures + 1))
 fi

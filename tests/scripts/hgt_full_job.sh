@@ -8,12 +8,13 @@
 # goes out there and JOB1's last corrections record no longer holds the
 # settings in force; with records to the job again, the height transfer
 # (FNC 5 on measure & record's page) takes the known point 2 as target,
-# measured with ALL. The target writes its known-point row and its sight,
-# nothing before them: JOB1 holds the station and the orientation in
-# force, and the transfer writes no corrections record.
-# fits: room for two points, which the row and the sight take: recorded,
-#   the result page, JOB1's count two records more. (Asked for a
-#   corrections record as well, JOB1 would refuse the target.)
+# measured with ALL. The target writes the corrections in force (the ppm
+# of 10 that a PC reduces its sight with), its known-point row and its
+# sight: JOB1 holds the station and the orientation in force.
+# fits: room for four points, which the corrections (two points' room), the
+#   row and the sight take: recorded, the result page, JOB1's count three
+#   records more, and the transfer's SLOPE row in Pomu carries the ppm of 10.
+# tight: room for three points: box 6040, nothing of the three in JOB1.
 # short: no room: box 6040 over the target page, F1 closes it and the page
 #   stays, JOB1's count and the next point id unchanged; the data manager
 #   deletes the spare job and the same keys record the target.
@@ -35,7 +36,8 @@ state() {
     printf '%s\n' "sys short 210" "serial JOB/CONF/LIST" "serial ?" "serial ?" "serial ?" "sys string 11"
 }
 case $case in
-fits) ROOM=2 ;;
+fits) ROOM=4 ;;
+tight) ROOM=3 ;;
 short) ROOM=0 ;;
 *) echo "FAILED: no case $case"; exit 1 ;;
 esac
@@ -65,15 +67,19 @@ box=${box:-1}
 
 mapfile -t before < <(fill $((box - 1 - ROOM)); state)
 closeBox=() retry=()
-if [ $case = short ]; then
+pomu=()
+[ $case = fits ] && pomu=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?" "serial ?")
+if [ $case != fits ]; then
     closeBox=("key F1" stack)
+fi
+if [ $case = short ]; then
     retry=("key 3 1 RIGHT" widgets "key F2" "key F1" "run 800" "key ESC ESC ESC" "${transfer[@]}" "${target[@]}"
         "key ESC ESC ESC" "run 300")
 fi
 out=$( { printf '%s\n' "${start[@]}" "${before[@]}" "${ppm[@]}" "sys short 76" "sys double 525" "${transfer[@]}" \
         "${target[@]}" "${closeBox[@]}" "key ESC ESC ESC" "run 300"
     state
-    printf '%s\n' "${retry[@]}"
+    printf '%s\n' "${pomu[@]}" "${retry[@]}"
     [ $case = short ] && state; } | headless)
 [ -n "${DUMP:-}" ] && echo "$out" > "$DUMP"
 filled=$(part 1 "$out") recorded=$(part 2 "$out") again=$(part 3 "$out")
@@ -83,8 +89,10 @@ check "JOB1's count known before the transfer ($(conf "$filled"))" test -n "$(co
 stacks=$(sed '1,/^string 11 = /d' <<< "$filled" | grep -E '^HgtApplC 5[0-9 ]+$' | tr '\n' '|')
 if [ $case = fits ]; then
     check "$case: recorded, the result page ($stacks)" test "$stacks" = 'HgtApplC 5100|'
-    check "$case: JOB1 took the row and the sight, no more ($(conf "$filled") | $(conf "$recorded"))" \
-        test "$(count "$recorded")" = $(($(count "$filled") + 2))
+    check "$case: JOB1 took the corrections, the row and the sight, no more ($(conf "$filled") | $(conf "$recorded"))" \
+        test "$(count "$recorded")" = $(($(count "$filled") + 3))
+    row=$(grep -P "^serial> \t\t\d+,\t\"2\",\t\d+,\t" <<< "$out" | tr -d ',' | awk '$11 == 123 { print $10 }')
+    check "$case: the transfer's SLOPE row carries the ppm of 10 ($row)" test "$row" = 10.000000
 else
     check "$case: box 6040 over the target page, F1 closes it and the page stays ($stacks)" \
         test "$stacks" = 'HgtApplC 5020 6040|HgtApplC 5020|'
@@ -92,11 +100,13 @@ else
         test "$(count "$recorded")" = "$(count "$filled")"
     check "$case: the next point id unchanged ($(ids "$filled")$(ids "$recorded"))" \
         test "$(grep '^string 11 = ' <<< "$recorded")" = "$(grep '^string 11 = ' <<< "$filled")"
+fi
+if [ $case = short ]; then
     check "$case: the spare job 3 deleted" grep -qx '7101 list 79 42 201 24 24 "3"' <<< "$recorded"
     stacks=$(sed '1,/^string 11 = /d' <<< "$recorded" | grep -E '^HgtApplC 5[0-9 ]+$' | tr '\n' '|')
     check "$case: with room, recorded: the result page ($stacks)" test "$stacks" = 'HgtApplC 5100|'
-    check "$case: with room, the row and the sight recorded ($(conf "$recorded") | $(conf "$again"))" \
-        test "$(count "$again")" = $(($(count "$recorded") + 2))
+    check "$case: with room, the corrections, the row and the sight recorded ($(conf "$recorded") | $(conf "$again"))" \
+        test "$(count "$again")" = $(($(count "$recorded") + 3))
 fi
 if [ -s "$work/err.txt" ]; then
     echo "FAILED: the driver reported errors"; head "$work/err.txt"; failures=$((failures + 1))

@@ -29,6 +29,7 @@ constexpr IsdS DIALOGS[] = {
 // clang-format on
 
 constexpr std::int32_t TXT_SOFTKEY_LABELS = 2090;
+constexpr std::int32_t TXT_SET = TXT_SOFTKEY_LABELS + 4;
 
 // The choices: the mark field of each, and its name beside it.
 struct ChoiceS {
@@ -81,7 +82,8 @@ bool addIsd(CLayout& io_layout)
     // The marks 44 and 45 are the shared set's.
     bool bOk =
                io_layout.AddText(TXT_SOFTKEY_LABELS, u"1") && io_layout.AddText(TXT_SOFTKEY_LABELS + 1, u"2") &&
-               io_layout.AddText(TXT_SOFTKEY_LABELS + 2, u"3") && io_layout.AddText(TXT_SOFTKEY_LABELS + 3, u"EXIT");
+               io_layout.AddText(TXT_SOFTKEY_LABELS + 2, u"3") && io_layout.AddText(TXT_SOFTKEY_LABELS + 3, u"EXIT") &&
+               io_layout.AddText(TXT_SET, u"SET");
     for (const IsdS& dialog : DIALOGS) {
         bOk = bOk && io_layout.AddText(dialog.m_dialogId, dialog.m_pTitle) &&
               io_layout.AddDialog(dialog.m_dialogId, dialog.m_dialogId) && io_layout.AddPage() &&
@@ -89,7 +91,12 @@ bool addIsd(CLayout& io_layout)
               io_layout.AddWidget(WidgetC::WDG_SOFTKEY, dialog.m_softkeysId, 0, 0, 0, 0, 0, 0);
         const std::int32_t count = dialog.m_lastSoftkey - dialog.m_firstSoftkey + 1;
         for (std::int32_t i = 0; i < count && bOk; ++i) {
-            const std::int32_t label = i == count - 1 ? TXT_SOFTKEY_LABELS + 3 : TXT_SOFTKEY_LABELS + i;
+            // The height dialogs' first softkey sets the typed height; the
+            // others' choose an entry by its number.
+            const bool bHeight = dialog.m_dialogId == 2060 || dialog.m_dialogId == 2070;
+            const std::int32_t label = i == count - 1 ? TXT_SOFTKEY_LABELS + 3
+                                       : bHeight      ? TXT_SET
+                                                      : TXT_SOFTKEY_LABELS + i;
             bOk = io_layout.addSoftkey(static_cast<std::int16_t>(i), dialog.m_firstSoftkey + i, label);
         }
     }

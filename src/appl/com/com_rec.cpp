@@ -1084,9 +1084,7 @@ bool copyRun(const SetUpRunS& i_run, const char* i_pcJobName, char i_applId, cha
     FSCorrectionsC lastInJob;
     const bool bLastInJob = lastInJob.restore(lastOfType(i_pcJobName, FSItemC::FS_CORRECTIONS));
     RecordingPlanC plan;
-    for (const int length : copyIntoJobLengths(i_run, i_pcJobName)) {
-        plan.addLength(length);
-    }
+    plan.addLengths(copyIntoJobLengths(i_run, i_pcJobName));
     if (!refuseUnlessFits(plan)) {
         return false;
     }
@@ -1358,12 +1356,6 @@ void RecordingPlanC::addContext(char i_applId, char i_subApplId)
         fillCorrectionsRecord(corrections, i_applId, i_subApplId, job.m_sz);
         addRecord(corrections);
     }
-    auto addCopy = [&](const SetUpRunS& i_run) {
-        for (const int length : copyLengths(i_run, &corrections)) {
-            addLength(length);
-        }
-    };
-
     // The run in force is looked for only where the steps would: it walks
     // every job.
     SetUpRunS run;
@@ -1382,7 +1374,7 @@ void RecordingPlanC::addContext(char i_applId, char i_subApplId)
     if (bNewStation) {
         // The free station's block holds the station and its orientation.
         if (runNow().bFreeStation) {
-            addCopy(run);
+            addLengths(copyLengths(run, &corrections));
             return;
         }
         addPlannedStation(i_applId, i_subApplId, job.m_sz);
@@ -1394,14 +1386,10 @@ void RecordingPlanC::addContext(char i_applId, char i_subApplId)
         return;
     }
     if (!runNow().records.empty()) {
-        addCopy(run);
+        addLengths(copyLengths(run, &corrections));
         return;
     }
-    FSOriTargetC target;
-    FSOrientationResultC result;
-    fillOrientationRecords(target, result, i_applId, i_subApplId, job.m_sz, 0.0);
-    addRecord(target);
-    addRecord(result);
+    addOrientationRecords(i_applId, i_subApplId, job.m_sz);
 }
 
 void RecordingPlanC::addOrientation(char i_applId, char i_subApplId, const FSAddressC& i_station)
@@ -1418,16 +1406,24 @@ void RecordingPlanC::addOrientation(char i_applId, char i_subApplId, const FSAdd
     }
     const SetUpRunS run = runInForce(job.m_sz);
     if (!run.records.empty()) {
-        for (const int length : copyIntoJobLengths(run, job.m_sz)) {
-            addLength(length);
-        }
+        addLengths(copyIntoJobLengths(run, job.m_sz));
         return;
     }
+    addOrientationRecords(i_applId, i_subApplId, job.m_sz);
+}
+
+void RecordingPlanC::addOrientationRecords(char i_applId, char i_subApplId, const char* i_pcJob)
+{
     FSOriTargetC target;
     FSOrientationResultC result;
-    fillOrientationRecords(target, result, i_applId, i_subApplId, job.m_sz, 0.0);
+    fillOrientationRecords(target, result, i_applId, i_subApplId, i_pcJob, 0.0);
     addRecord(target);
     addRecord(result);
+}
+
+void RecordingPlanC::addLengths(const std::vector<int>& i_lengths)
+{
+    m_lengths.insert(m_lengths.end(), i_lengths.begin(), i_lengths.end());
 }
 
 void RecordingPlanC::addStation(char i_applId, char i_subApplId)

@@ -62,6 +62,7 @@ public:
     void addPlan(const RecordingPlanC& i_plan);
     // A record of that many bytes (none: one that cannot be written).
     void addLength(int i_nLength) { m_lengths.push_back(i_nLength); }
+    void addLengths(const std::vector<int>& i_lengths);
     // The records go into the job whatever the record destination says: a
     // program's own records that it keeps there.
     void setInJob() { m_bInJob = true; }
@@ -75,6 +76,8 @@ public:
 private:
     // The station record a recording writes for the station in force.
     void addPlannedStation(char i_applId, char i_subApplId, const char* i_pcJob);
+    // An orientation target and result of the circle as it stands.
+    void addOrientationRecords(char i_applId, char i_subApplId, const char* i_pcJob);
     std::vector<int> m_lengths;
     bool m_bInJob = false;
     char m_applId = 0;

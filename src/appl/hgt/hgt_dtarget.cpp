@@ -561,14 +561,16 @@ bool HgtTargetDlgC::record()
         meas.setCorrFlag173(bComp);
         meas.setCorrFlag176(readStatusValue(STA_CORR_176) != 0);
         meas.setPtId(NarrowTextS(m_pointId).m_sz);
-        // The orientation copy, the target, the sight and its code are one
-        // recording: refused (box 6040), none of them is in the job and the
-        // target's record is still to be written.
+        // The corrections, the orientation copy, the target, the sight and
+        // its code are one recording: refused (box 6040), none of them is in
+        // the job and the target's record is still to be written.
         CseDataC* const pCode = ownPendingCode(APPL_ID);
         RecordingPlanC plan;
+        // The corrections the sight is measured under go in before it, as
+        // measure & record writes them, so that a PC reduces it with them;
+        // no station record: the transfer's own set-up follows.
+        plan.addCorrectionsInJob(APPL_ID, 0);
         if (bOrientation) {
-            // Only the orientation goes in before the target here, no
-            // corrections or station record.
             plan.addOrientation(APPL_ID, 0, FSAddressC());
         }
         if (s_bTargetRecordPending) {
@@ -578,6 +580,7 @@ bool HgtTargetDlgC::record()
         plan.addCode(pCode, NarrowTextS(m_pointId).m_sz);
         bRecorded = WholeRecordingC::run(plan, [&] {
             const bool bAll =
+                ensureCorrectionsRecordInJob(APPL_ID, 0) &&
                 (!bOrientation || ensureOrientationRecord(APPL_ID, 0, FSAddressC())) &&
                 (!s_bTargetRecordPending ||
                  m_pHgtData->writeTarget(m_pHgtData->m_currTargetIdx, APPL_ID, m_pHgtData->subApplId())) &&

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A height corrected after DIST: the surveyor measures with the instrument
+# height (and the reflector height) of the last set-up, sees the wrong
+# target height, types the right ones and records. The page then shows the
+# target height that the record takes, and the job, Pomu's MEAS row and the
+# set-up's INST_HT agree with the true point. In measure and record, from
+# the start-up station, with the instrument height typed in its dialog on
+# the page's last softkey level and the reflector height in the page's
+# field.
+set -u
+driver=$1
+package=$2
+source "$(dirname "$0")/check.sh"
+
+run() { printf '%s\n' "package $package" start "$@" | "$driver" 2>> "$work/err.txt" | grep -v -E '^beep '; }
+keys() { sed 's/./& /g; s/ $//' <<< "$1"; }
+coords() { grep -P "^serial> \t\t\d+,\t\"$2\",.*MEAS;$" <<< "$1" | tr -d '",;' | awk '{ printf "%.3f %.3f %.3f", $4, $5, $6 }'; }
+shown() { grep -E "^$2 " <<< "$1" | tail -1 | sed -E 's/^[^"]*"(.*)"$/\1/' | tr -d ' m'; }
+pomu=("serial FORM/SET/1" "serial JOB/RCV/OBSERV/1" "serial ?" "serial ?")
+# The target, and the heights the set-up really has.
+E=1253.418 N=-310.762 H=12.345 HI=1.650
+
+while IFS='|' read -r name hr hrShown; do
+    # The instrument adds its prism constant (4 mm at start) to what it
+    # measures.
+    sight=$(trueSight 0 0 0 $HI $hr $E $N $H 0 | awk '{ printf "%s %s %.6f", $1, $2, $3 - 0.004 }')
+    steps=()
+    # The reflector height as the sight has it, typed into the page's field.
+    [ "$hr" != 1.500 ] && steps=("key DOWN $(keys $hr) ENTER" "run 300" "key UP")
+    out=$(run "key 1" "measure $sight 1 0 rad" "key F2" "run 300" "key PAGE" widgets "key PAGE" "${steps[@]}" \
+        "key PAGE" "key F4 F4 F4 F3" "key $(keys $HI) ENTER" "key F1" "run 300" widgets "key F4 F3" "run 300" \
+        "${pomu[@]}")
+    before=$(grep -E '^350 ' <<< "$out" | head -1 | sed -E 's/^[^"]*"(.*)"$/\1/' | tr -d ' m')
+    check "$name: before the correction the page showed a height $hrShown ($before)" \
+        awk -v s="$before" -v w="$H" -v d="$hrShown" 'BEGIN { x = s - w - d; exit !(x * x <= 0.0005 ^ 2) }'
+    check "$name: after it the page shows the true height ($(shown "$out" 350))" test "$(shown "$out" 350)" = $H
+    check "$name: the record is the true point ($(coords "$out" A1))" test "$(coords "$out" A1)" = "$E $N $H"
+    check "$name: the set-up's instrument height" grep -qP "^serial> \t\tINST_HT\t$HI" <<< "$out"
+done <<'CASES'
+instrument height 1.400 typed as 1.650|1.500|-0.250
+and reflector height 1.500 typed as 1.300|1.300|-0.450
+CASES
+
+check "the driver had nothing to complain about ($(head -c 300 "$work/err.txt"))" test ! -s "$work/err.txt"
+exit $failures
