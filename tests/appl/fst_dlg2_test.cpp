@@ -158,10 +158,12 @@ TEST_F(FstMeasureDlgTest, RecordingWritesTheTargetPointOnceThenAMeasurementPerFa
     const double vI = data().m_targMeas[0].getFaceI().getV();
     EXPECT_FALSE(data().m_bStoreTargetPoint);
     recordFace(std::fmod(hzI + PI, 2 * PI), 2 * PI - vI, data().m_targMeas[0].getFaceI().getSlopeDistance());
+    // The job holds no corrections record: the corrections in force go in
+    // once, before the first sight, as a PC reduces the sights with them.
     const std::vector<RecS> records = jobRecords();
-    ASSERT_EQ(before + 3, records.size());
-    EXPECT_EQ((std::vector<RecS>{{3, 'i', 0}, {10, 'i', 0}, {10, 'i', 0}}),
-              std::vector<RecS>(records.end() - 3, records.end()));
+    ASSERT_EQ(before + 4, records.size());
+    EXPECT_EQ((std::vector<RecS>{{9, 'i', 0}, {3, 'i', 0}, {10, 'i', 0}, {10, 'i', 0}}),
+              std::vector<RecS>(records.end() - 4, records.end()));
 }
 
 TEST_F(FstMeasureDlgTest, VOfExactlyPiIsStoredAsFaceII)
@@ -246,12 +248,12 @@ TEST_F(FstMeasureDlgTest, AFailedDistanceOnAllShowsItsErrorOnceAndKeepsNothing)
         EXPECT_EQ(FstMeasureDlgC::DIALOG_ID, shownId());
         EXPECT_EQ("1/I   ", info());
         EXPECT_NEAR(TARGETS[0].slopeDist, data().m_targMeas[0].getFaceI().getSlopeDistance(), 0.01);
-        EXPECT_EQ(before + 2, jobRecords().size()) << "the target point and one measurement";
+        EXPECT_EQ(before + 3, jobRecords().size()) << "the corrections, the target point and one measurement";
     }
 }
 
-// A target's first face the job cannot take whole (its known point and its
-// sight) is no face: box 6040 once, nothing recorded, the face and the new
+// A target's first face the job cannot take whole (the corrections in
+// force, its known point and its sight) is no face: box 6040 once, nothing recorded, the face and the new
 // target not counted, so that the next ALL measures it again without asking
 // whether to replace it; with room made it goes in whole.
 TEST_F(FstMeasureDlgTest, AFaceTheJobRefusesIsTakenBack)
@@ -276,7 +278,7 @@ TEST_F(FstMeasureDlgTest, AFaceTheJobRefusesIsTakenBack)
     EXPECT_EQ(FstMeasureDlgC::DIALOG_ID, shownId()) << "no question: the face was not measured";
     EXPECT_EQ("1/I   ", info());
     EXPECT_EQ(1, data().m_numOfSelectedTargets);
-    EXPECT_EQ(before + 2, roomtest::storedRecords(JOB)) << "the target point and its sight";
+    EXPECT_EQ(before + 3, roomtest::storedRecords(JOB)) << "the corrections, the target point and its sight";
 }
 
 // REC on a sight that brought no angles is told as ALL tells it: no face

@@ -92,10 +92,12 @@ TEST_F(HgtApplTest, AChosenTargetIsMeasuredRecordedAndItsResultStored)
     EXPECT_EQ(1, hgt().m_numOfSelectedTargets);
     EXPECT_TRUE(hgt().m_targMeas[0].isFaceIMeasured());
     EXPECT_NEAR(300.000, hgt().m_procResult.getHeight(), 0.001);
-    // The job holds no orientation: as measure & record, the transfer
-    // records the circle as it is before the sight, which gets E and N.
+    // The job holds no orientation and its corrections record not the
+    // settings in force: as measure & record, the transfer records the
+    // corrections in force and the circle as it is before the sight, which
+    // gets E and N.
     std::vector<int> all = types();
-    EXPECT_EQ((std::vector<int>{6, 7, 61, 10}),
+    EXPECT_EQ((std::vector<int>{9, 6, 7, 61, 10}),
               std::vector<int>(all.begin() + static_cast<long>(before), all.end()));
     FSAddressC address;
     ASSERT_TRUE(findLastMeasurement(JOB, "T1", address));
@@ -110,7 +112,7 @@ TEST_F(HgtApplTest, AChosenTargetIsMeasuredRecordedAndItsResultStored)
     advance(800);
     EXPECT_EQ(nullptr, appl());
     all = types();
-    EXPECT_EQ((std::vector<int>{6, 7, 61, 10, 62, 63, 2}),
+    EXPECT_EQ((std::vector<int>{9, 6, 7, 61, 10, 62, 63, 2}),
               std::vector<int>(all.begin() + static_cast<long>(before), all.end()));
     EXPECT_NEAR(300.000, value(86), 0.001);
     EXPECT_EQ(1.0, readTempNumber(HgtApplC::TMP_HEIGHT_STORED, -1.0));

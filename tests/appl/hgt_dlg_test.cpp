@@ -83,9 +83,13 @@ protected:
         RecordingPlanC row;
         hgt().planTarget(hgt().m_currTargetIdx, row);
         ASSERT_EQ(1u, row.lengths().size());
+        RecordingPlanC corrections;
+        corrections.addCorrectionsInJob(HgtDataC::APPL_ID, 0);
+        ASSERT_EQ(1u, corrections.lengths().size());
         FSMeasurementC sight;
         sight.setPtId("T1");
-        m_lengths = {target.storedLength(), result.storedLength(), row.lengths()[0], sight.storedLength()};
+        m_lengths = {corrections.lengths()[0], target.storedLength(), result.storedLength(), row.lengths()[0],
+                     sight.storedLength()};
         roomtest::leaveExactRoom(job.c_str(), roomtest::roomFor(m_lengths) - i_nLess);
         m_before = types().size();
         recordFace(0.260406407, 1.552246664, 148.71706);
@@ -267,16 +271,16 @@ TEST_F(HgtDlgTest, ATargetTheJobTakesOnlyInPartIsRefusedWholeAndStaysToBeRecorde
     EXPECT_EQ(1, std::count(stored.begin(), stored.end(), FSItemC::FS_HGT_TARGET));
 }
 
-// The first sight from the station in force copies the orientation into
-// the job before it, and no corrections record: the job is asked for the
-// room of what goes in. With exactly that room the sight is recorded; a
+// The first sight from the station in force writes the corrections in force
+// (the job holds none) and the orientation into the job before it: the job
+// is asked for the room of what goes in. With exactly that room the sight is recorded; a
 // byte less refuses it whole and leaves it to be recorded.
 TEST_F(HgtDlgTest, AFirstTargetWithRoomForExactlyWhatItWritesIsRecorded)
 {
     recordFirstTargetShortOf(0);
     ASSERT_EQ(HgtResultDlgC::DIALOG_ID, shownId()) << "refused with room for it";
-    EXPECT_EQ((std::vector<int>{FSItemC::FS_ORI_TARGET, FSItemC::FS_ORIENTATION_RESULT, FSItemC::FS_HGT_TARGET,
-                                FSItemC::FS_MEASUREMENT}),
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_CORRECTIONS, FSItemC::FS_ORI_TARGET, FSItemC::FS_ORIENTATION_RESULT,
+                                FSItemC::FS_HGT_TARGET, FSItemC::FS_MEASUREMENT}),
               newTypes());
     EXPECT_EQ(m_lengths, newLengths()) << "the room asked for is the room taken";
 }

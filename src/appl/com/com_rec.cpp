@@ -180,12 +180,28 @@ bool WholeRecordingC::run(const RecordingPlanC& i_plan, const std::function<bool
 
 bool storeRecordsWhole(std::span<FSRecordC* const> i_records)
 {
+    // A sight with a distance goes in after the corrections it was measured
+    // under, as measure & record writes it: a PC reduces it with them.
+    const SysTextS job(SYS_CURRENT_JOB);
+    const bool bCorrections = std::any_of(i_records.begin(), i_records.end(), [&job](const FSRecordC* i_pRecord) {
+        const auto* const pSight = dynamic_cast<const FSMeasurementC*>(i_pRecord);
+        return pSight != nullptr && pSight->getIsDistanceAvailable() &&
+               std::strncmp(pSight->getJobName(), job.m_sz, FSItemC::TEXT_SIZE) == 0;
+    });
     RecordingPlanC plan;
     plan.setInJob();
+    if (bCorrections) {
+        plan.addCorrectionsInJob(0, 0);
+    }
     for (const FSRecordC* const pRecord : i_records) {
         plan.addRecord(*pRecord);
     }
-    return WholeRecordingC::run(plan, [i_records] {
+    const char applId = bCorrections ? static_cast<char>(i_records.front()->getApplicationId()) : 0;
+    const char subApplId = bCorrections ? static_cast<char>(i_records.front()->getSubApplicationId()) : 0;
+    return WholeRecordingC::run(plan, [i_records, bCorrections, applId, subApplId] {
+        if (bCorrections && !ensureCorrectionsRecordInJob(applId, subApplId)) {
+            return false;
+        }
         for (FSRecordC* const pRecord : i_records) {
             if (!pRecord->store()) {
                 return false;
@@ -290,6 +306,13 @@ bool storeWithHeader(FSRecordC& io_record, const char* i_pcJobName, char i_applI
     return bStored;
 }
 
+bool writeRecordContext(char i_applId, char i_subApplId)
+{
+    FSAddressC station;
+    return ensureCorrectionsRecord(i_applId, i_subApplId) && ensureStationRecord(i_applId, i_subApplId, station) &&
+           ensureOrientationRecord(i_applId, i_subApplId, station);
+}
+
 namespace {
 
 // The sight given for one recording, whichever way it ends: recording may
@@ -343,10 +366,7 @@ bool recordIntoJob(char i_applId, char i_subApplId, bool i_bHeaderFlag, const WS
 
     WholeRecordingC recording;
     const bool bCodePending = i_pCodeData != nullptr && i_pCodeData->isCodePending();
-    FSAddressC station;
-    bool bOk = ensureCorrectionsRecord(i_applId, i_subApplId) &&
-               ensureStationRecord(i_applId, i_subApplId, station) &&
-               ensureOrientationRecord(i_applId, i_subApplId, station);
+    bool bOk = writeRecordContext(i_applId, i_subApplId);
     auto code = [&] {
         return writeCodeRecord(i_applId, i_subApplId, i_pointId, i_pCodeData, i_bCodeWithPointId);
     };

@@ -243,6 +243,10 @@ bool ensureCorrectionsRecord(char i_applId, char i_subApplId);
 // interface (the traverse): each observation's distance takes the ppm of
 // the corrections record before it.
 bool ensureCorrectionsRecordInJob(char i_applId, char i_subApplId);
+// What RecordingPlanC::addContext plans, written into the current job: the
+// corrections, the station and the orientation in force, each when the
+// job's last one does not hold it.
+bool writeRecordContext(char i_applId, char i_subApplId);
 // Writes a corrections record with the atmospheric and scale values, the
 // prism constant, the EDM mode and the prism type in force into the current
 // job (the default job when there is none); the header flag is set once it

@@ -401,8 +401,11 @@ bool FstMeasureDlgC::recordTargetInJob(FSMeasurementC& io_measurement)
     const NarrowTextS id(targetId);
     CseDataC* const pCode = ownPendingCode(FstDataC::APPL_ID_FREE_STATION);
     const bool bCodeFirst = readStatusValue(STA_CODE_AFTER_MEASUREMENT) == 0;
+    // The corrections the sight was measured under go in before it, as
+    // measure & record writes them: a PC reduces the sight with them.
     RecordingPlanC plan;
     plan.setInJob();
+    plan.addCorrectionsInJob(FstDataC::APPL_ID_FREE_STATION, NO_SUB_APPL_ID);
     if (m_pFstData->m_bStoreTargetPoint) {
         FSFstPointC point;
         m_pFstData->fillTargetPoint(point, m_pFstData->m_currTargetIdx);
@@ -421,6 +424,7 @@ bool FstMeasureDlgC::recordTargetInJob(FSMeasurementC& io_measurement)
     }
     WholeRecordingC recording;
     const bool bRecorded =
+        ensureCorrectionsRecordInJob(FstDataC::APPL_ID_FREE_STATION, NO_SUB_APPL_ID) &&
         (!m_pFstData->m_bStoreTargetPoint ||
          m_pFstData->storeTargetPoint(m_pFstData->m_currTargetIdx, FstDataC::APPL_ID_FREE_STATION, NO_SUB_APPL_ID)) &&
         recordPointWithCode(FstDataC::APPL_ID_FREE_STATION, NO_SUB_APPL_ID, targetId, pCode, [&] {

@@ -179,7 +179,8 @@ void HgtDataC::planTarget(std::uint16_t i_index, RecordingPlanC& io_plan) const
 
 bool HgtDataC::storeResults(FSStationC* i_pStation)
 {
-    const char* const pcJob = SysTextS(SYS_CURRENT_JOB).m_sz;
+    const SysTextS job(SYS_CURRENT_JOB);
+    const char* const pcJob = job.m_sz;
     const double systemHeight = stationHeightInForce();
     const double computed = m_procResult.getHeight();
     FSHgtResultC result;

@@ -501,7 +501,12 @@ bool StakeOutApplC::recordToJob(const StoPointDataC& i_point)
     const bool bOffsets = flags.m_bDistance && readShort(STA_OFFSETS_ACTIVE) != 0;
     // The staked point goes in whole or not at all, and the caller tells
     // the surveyor when it did not.
+    // The set-up in force goes first, as measure & record writes it: the
+    // corrections, station and orientation a PC reduces the sight with,
+    // when the job's last ones no longer hold them (a ppm or an instrument
+    // height changed inside the program).
     RecordingPlanC plan;
+    plan.addContext(APPL_ID, 0);
     plan.addRecord(stakeoutPoint);
     if (bCodeFirst) {
         plan.addCode(pCode, i_point.getPointId());
@@ -521,7 +526,7 @@ bool StakeOutApplC::recordToJob(const StoPointDataC& i_point)
         return false;
     }
     WholeRecordingC recording;
-    bool ok = stakeoutPoint.store();
+    bool ok = writeRecordContext(APPL_ID, 0) && stakeoutPoint.store();
     ok = ok && recordPointWithCode(APPL_ID, 0, pointId, pCode, [&] {
              return (!bOffsets || recordApplicationResult(APPL_ID, 0, pointId, false)) && measurement.store();
          });
