@@ -5,6 +5,7 @@
 
 #include "appl/com/com_angle.h"
 #include "appl/com/com_circlerun.h"
+#include "appl/com/com_curjob.h"
 #include "appl/com/com_func.h"
 #include "appl/com/com_meas.h"
 #include "appl/com/com_msg.h"
@@ -143,6 +144,11 @@ WStringC nextCircleTargetId(bool i_bShowBox)
 
 bool recordCircle(const CircleSightS& i_sight)
 {
+    // A circle set before anything was recorded goes into the job a first
+    // record makes, as measure & record's first point does.
+    if (!ensureCurrentJob()) {
+        return false;
+    }
     const NarrowTextS targetId(i_sight.m_targetId);
     CircleRunS run;
     run.m_applId = i_sight.m_applId;
