@@ -353,6 +353,9 @@ int AngleBaseAdgC::parseValue(const WStringC& i_rText)
         break;
     }
     m_displayString = i_rText;
+    if (value == 0.0) {
+        value = 0.0;
+    }
     return fromDisplay(static_cast<std::uint16_t>(m_valueKind), value, OLMET_UNIT_ANGLE, m_pAngle);
 }
 
@@ -657,6 +660,11 @@ int LengthBaseAdgC::parseValue(const WStringC& i_rText)
         break;
     }
     m_displayString = i_rText;
+    // A lone sign typed is zero, not a negative zero that a record or a
+    // line would carry as "-0".
+    if (value == 0.0) {
+        value = 0.0;
+    }
     return fromDisplay(VK_LENGTH, value, OLMET_UNIT_LENGTH, m_pLength);
 }
 

@@ -41,5 +41,16 @@ instrument height 1.400 typed as 1.650|1.500|-0.250
 and reflector height 1.500 typed as 1.300|1.300|-0.450
 CASES
 
+# A lone sign typed as the height is zero, not a negative zero: the value,
+# the set-up's INST_HT and the record's line carry no sign.
+for sign in "+" "+ ."; do
+    out=$(run "key 1" "key PAGE F4 F4 F4 F3" "key $sign ENTER" "run 300" "key F1" "sys double 88" \
+        "measure 100 90 12.345 1 0" "key F4 F2" "run 300" "key F3" "run 300" "${pomu[@]}")
+    check "a lone $sign: the instrument height is 0 ($(sed -n 's/^double 88 = //p' <<< "$out"))" \
+        grep -qx 'double 88 = 0' <<< "$out"
+    check "a lone $sign: INST_HT 0.000000 ($(grep -P '\tINST_HT\t' <<< "$out" | tr -d '\t' | tr '\n' ' '))" \
+        test "$(grep -P '\tINST_HT\t' <<< "$out" | tr -d '\t' | sort -u)" = "serial> INST_HT0.000000;"
+done
+
 check "the driver had nothing to complain about ($(head -c 300 "$work/err.txt"))" test ! -s "$work/err.txt"
 exit $failures
