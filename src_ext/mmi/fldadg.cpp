@@ -660,8 +660,7 @@ int LengthBaseAdgC::parseValue(const WStringC& i_rText)
         break;
     }
     m_displayString = i_rText;
-    // A lone sign typed is zero, not a negative zero that a record or a
-    // line would carry as "-0".
+    // A lone sign typed is zero, not a negative zero carried as "-0".
     if (value == 0.0) {
         value = 0.0;
     }

@@ -150,7 +150,9 @@ bool NumericAdgC::acceptEditing(CommandC*& io_rpEdCmd)
         return false;
     }
     const WStringC text = pEdCmd->getEditor() != nullptr ? pEdCmd->getEditor()->getString() : WStringC();
-    const double value = text.toDouble();
+    // A lone sign typed is zero, not a negative zero carried as "-0".
+    const double typed = text.toDouble();
+    const double value = typed == 0.0 ? 0.0 : typed;
     if (pEdCmd->getEditor() != nullptr && FieldEditC::isShownValueKept(this, *pEdCmd->getEditor())) {
         // The shown text holds the value only to its decimals.
     } else if (isInRange(value) && m_pValue != nullptr) {

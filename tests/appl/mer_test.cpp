@@ -579,7 +579,13 @@ TEST_F(CircleKeysTest, EachKeyRecordsTheCircleItSetsAndTheNextPointNamesNoOtherB
         getSystemCoordinates(&e, &n, &h);
         EXPECT_FALSE(e < HUGE_VAL || n < HUGE_VAL || h < HUGE_VAL) << "no back-sight place";
 
-        const std::vector<FSAddressC> run = recordsAfter(before);
+        // The job's first circle goes in after the corrections and station
+        // in force, which the job did not hold yet; the run itself is three.
+        std::vector<FSAddressC> run = recordsAfter(before);
+        std::erase_if(run, [](const FSAddressC& i_address) {
+            const int type = FSItemC::getItemType(i_address);
+            return type == FSItemC::FS_CORRECTIONS || type == FSItemC::FS_STATION;
+        });
         ASSERT_EQ(3u, run.size());
         FSOriTargetC target;
         ASSERT_TRUE(target.restore(run[0]));

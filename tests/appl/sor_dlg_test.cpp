@@ -314,14 +314,16 @@ TEST_F(SorDialogTest, ATypedHzIsRecordedInTheOperatorsCountingAndSetInTheInstrum
     ASSERT_EQ(RC_OK, SPL_GetSysString(72, text));
     EXPECT_STREQ("A10", text);
 
+    // The circle's row after the corrections and the station in force, which
+    // the new job did not hold.
     const std::vector<int> types = recordTypes();
-    ASSERT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO, FSItemC::FS_ORI_TARGET, FSItemC::FS_MEASUREMENT,
-                                FSItemC::FS_ORIENTATION_RESULT}),
+    ASSERT_EQ((std::vector<int>{FSItemC::FS_JOB_INFO, FSItemC::FS_CORRECTIONS, FSItemC::FS_STATION,
+                                FSItemC::FS_ORI_TARGET, FSItemC::FS_MEASUREMENT, FSItemC::FS_ORIENTATION_RESULT}),
               types);
     FSJobItemIteratorC iter;
     iter.setWrap(false);
     iter.init(JOB);
-    ASSERT_TRUE(iter.next() && iter.next());
+    ASSERT_TRUE(iter.next() && iter.next() && iter.next() && iter.next());
     FSMeasurementC measurement;
     ASSERT_TRUE(measurement.restore(iter.current()));
     EXPECT_NEAR(1.0, measurement.getHz(), 1e-12);
@@ -1042,10 +1044,13 @@ TEST_F(SorMeasureTest, HzZeroRecordsTheCircleItSetsButLeavesTheDataAlone)
     char text[24] = {};
     ASSERT_EQ(RC_OK, SPL_GetSysString(72, text));
     EXPECT_STREQ("A10", text);
+    // The circle's row after the corrections and the station in force, which
+    // the job did not hold.
     const std::vector<int> types = recordTypes();
-    ASSERT_EQ(before + 3, types.size());
-    EXPECT_EQ((std::vector<int>{FSItemC::FS_ORI_TARGET, FSItemC::FS_MEASUREMENT, FSItemC::FS_ORIENTATION_RESULT}),
-              std::vector<int>(types.end() - 3, types.end()));
+    ASSERT_EQ(before + 5, types.size());
+    EXPECT_EQ((std::vector<int>{FSItemC::FS_CORRECTIONS, FSItemC::FS_STATION, FSItemC::FS_ORI_TARGET,
+                                FSItemC::FS_MEASUREMENT, FSItemC::FS_ORIENTATION_RESULT}),
+              std::vector<int>(types.end() - 5, types.end()));
     EXPECT_EQ(setUps + 1, SetUpKeeperC::setUpStores());
     EXPECT_EQ(0, m_pData->m_nPntsMeas);
     EXPECT_EQ(U, m_pData->m_oriMean);

@@ -52,5 +52,15 @@ for sign in "+" "+ ."; do
         test "$(grep -P '\tINST_HT\t' <<< "$out" | tr -d '\t' | sort -u)" = "serial> INST_HT0.000000;"
 done
 
+# The same for a number field: the temperature typed as a lone sign in the
+# EDM set-up's ATMOS page (opened from the height transfer) is 0 in the
+# instrument and in Pomu's METEO row.
+out=$(run "key 1" "run 300" "key FNC 5" "run 800" "key F4 F4 F3" "run 300" "key F2" "run 300" "key DOWN DOWN" \
+    "key + ENTER" "run 300" "key F2" "run 300" "key F3" "run 1500" "key ESC" "run 300" "measure 100 90 12.345 1 0" \
+    "key F1" "run 800" "${pomu[@]}" "sys double 532")
+check "a lone + as the temperature: 0 ($(sed -n 's/^double 532 = //p' <<< "$out"))" grep -qx 'double 532 = 0' <<< "$out"
+check "a lone + as the temperature: METEO 0.000000 ($(grep -P '^serial> \t\t\d+,\t"JOB1",\t[^,]*,\t[^,]*,' <<< "$out"))" \
+    grep -qP '^serial> \t\t\d+,\t"JOB1",\t[^,]*,\t0\.000000,' <<< "$out"
+
 check "the driver had nothing to complain about ($(head -c 300 "$work/err.txt"))" test ! -s "$work/err.txt"
 exit $failures

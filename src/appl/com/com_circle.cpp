@@ -174,8 +174,34 @@ bool recordCircle(const CircleSightS& i_sight)
         result.setHzOrientation(std::fmod(2.0 * TWO_PI - i_sight.m_hz, TWO_PI));
     }
 
+    // The circle's row goes in after the corrections and the station in
+    // force, as a measured point's: in a job that holds no set-up yet a PC
+    // would find it in none.
+    const bool bStation = readStatusValue(STA_RECORD_DESTINATION) == 0;
+    RecordingPlanC plan;
+    plan.addCorrectionsInJob(i_sight.m_applId, 0);
+    if (bStation) {
+        plan.addStation(i_sight.m_applId, 0);
+    }
+    plan.setInJob();
     FSRecordC* const records[] = {&target, &measurement, &result};
-    if (!storeRecordsWhole(records)) {
+    for (const FSRecordC* const pRecord : records) {
+        plan.addRecord(*pRecord);
+    }
+    const bool bStored = WholeRecordingC::run(plan, [&] {
+        FSAddressC station;
+        if (!ensureCorrectionsRecordInJob(i_sight.m_applId, 0) ||
+            (bStation && !ensureStationRecord(i_sight.m_applId, 0, station))) {
+            return false;
+        }
+        for (FSRecordC* const pRecord : records) {
+            if (!pRecord->store()) {
+                return false;
+            }
+        }
+        return true;
+    });
+    if (!bStored) {
         return false;
     }
     clearDistance();
