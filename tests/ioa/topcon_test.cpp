@@ -588,8 +588,11 @@ TEST_F(TopconSetout, TheDirectionIsRecordedAsARunUnderAFreeId)
         withDialog([](TopconSetoutDlgC& io_dlg) { return io_dlg.setDirection(123.4530) ? 1 : 0; });
         EXPECT_EQ(1, boxtest::s_result);
         EXPECT_EQ(lines, m_observer.ofType(CObserver::NOTIFY_SERIAL_OUT).size()) << "no line for the run";
-        const std::vector<std::pair<int, std::string>> run = {
-            {FSItemC::FS_ORI_TARGET, "B2"}, {FSItemC::FS_MEASUREMENT, "B2"}, {FSItemC::FS_ORIENTATION_RESULT, "B2"}};
+        // After the corrections in force, which the job did not hold.
+        const std::vector<std::pair<int, std::string>> run = {{FSItemC::FS_CORRECTIONS, ""},
+                                                              {FSItemC::FS_ORI_TARGET, "B2"},
+                                                              {FSItemC::FS_MEASUREMENT, "B2"},
+                                                              {FSItemC::FS_ORIENTATION_RESULT, "B2"}};
         EXPECT_EQ(run, jobRecordsAfter(before));
         char text[24] = {};
         ASSERT_EQ(RC_OK, olmetGetSysString(72, text));
